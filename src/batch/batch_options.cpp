@@ -1,0 +1,101 @@
+#include "batch_options.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "conditions/conditions.h"
+
+namespace fermi::batch {
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    const std::map<std::string, std::optional<std::string> Options::*> texts{
+        {"--ed1", &Options::ed1},   {"--nd1", &Options::nd1},   {"--ed2", &Options::ed2},
+        {"--nd2", &Options::nd2},   {"--ea1", &Options::ea1},   {"--na1", &Options::na1},
+        {"--ea2", &Options::ea2},   {"--na2", &Options::na2},   {"--from", &Options::from},
+        {"--to", &Options::to},     {"--step", &Options::step}, {"--donor", &Options::donor},
+        {"--acceptor", &Options::acceptor},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        auto value = [&]() -> std::string {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= args.size()) throw std::invalid_argument(name + " needs a value");
+            return args[++i];
+        };
+        if (name == "--help" || name == "-h") {
+            o.help = true;
+        } else if (name == "--all-rows") {
+            o.allRows = true;
+        } else if (name == "--condition") {
+            const std::string v = value();
+            if (v.size() != 1 || v[0] < '1' || v[0] > '6') {
+                throw std::invalid_argument("--condition takes 1 to 6, not '" + v + "'");
+            }
+            o.condition = v[0] - '0';
+        } else if (auto it = texts.find(name); it != texts.end()) {
+            o.*(it->second) = value();
+        } else {
+            throw std::invalid_argument("unknown option '" + args[i] + "'");
+        }
+    }
+    auto checkSpecies = [](const std::optional<std::string>& symbol, bool donor, const char* opt,
+                           const char* choices) {
+        if (!symbol) return;
+        const SpeciesInfo* s = FindSpeciesBySymbol(*symbol);
+        if (!s || s->donor != donor) {
+            throw std::invalid_argument(std::string(opt) + " takes " + choices + ", not '" +
+                                        *symbol + "'");
+        }
+    };
+    checkSpecies(o.donor, true, "--donor", "Sb, P or As");
+    checkSpecies(o.acceptor, false, "--acceptor", "B, Al, Ga or In");
+    return o;
+}
+
+std::string UsageText() {
+    return R"(Usage: fermicalc-batch [options]
+
+Runs the carrier calculation of fermicalc without a window and prints the rows that the
+text export writes ("T Ef n p", single spaces, one row a line) to standard output; the
+verdict and the row counts go to standard error. With no options it runs the window's
+start-up calculation: condition 1 (one donor, Sb, 39 meV, 1e16 cm^-3), 10 K to 700 K by
+0.1 K.
+
+Doping:
+  --condition N   doping condition 1..6 (default 1):
+                    1 donor 1            2 donor 1, acceptor 1
+                    3 donor 1, both acceptors
+                    4 both donors, both acceptors
+                    5 both donors, acceptor 1    6 acceptor 1
+                  presets the inputs as selecting the condition in the window does
+  --donor S       donor species Sb, P or As: presets dED1 (39, 45, 54 meV)
+  --acceptor S    acceptor species B, Al, Ga or In: presets dEA1 (45, 67, 72, 160 meV)
+  --ed1 T --nd1 T donor 1: ionisation energy in meV, concentration in cm^-3
+  --ed2 T --nd2 T donor 2
+  --ea1 T --na1 T acceptor 1
+  --ea2 T --na2 T acceptor 2
+                  values are texts as typed in the window (39, 1e16, 2.5E15); an explicit
+                  value wins over a preset; inputs the condition does not use are not read
+
+Temperatures (K):
+  --from T        start temperature (default 10)
+  --to T          end temperature, at most 1000.1 (default 700)
+  --step T        step, any value above 0 (default 0.1); a sweep of more than 100000
+                  rows is refused
+
+Output:
+  --all-rows      print every recorded row, not only the rows the text export holds
+  --help          this text
+
+Exit status: 0 on success, 2 when an input is refused (the message goes to standard
+error, with the offending text for a value that is not a number).
+)";
+}
+
+}  // namespace fermi::batch

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fermi::batch {
+
+// What the command line asks for. Texts are kept as typed; the core converts them.
+struct Options {
+    std::optional<int> condition;
+    std::optional<std::string> donor, acceptor;  // element symbols
+    std::optional<std::string> ed1, nd1, ed2, nd2, ea1, na1, ea2, na2;
+    std::optional<std::string> from, to, step;
+    bool allRows = false;
+    bool help = false;
+};
+
+/// Parses the arguments (without the program name). Throws std::invalid_argument with a
+/// message for an unknown option, a missing value or a bad choice.
+Options ParseOptions(const std::vector<std::string>& args);
+
+/// The --help text.
+std::string UsageText();
+
+}  // namespace fermi::batch

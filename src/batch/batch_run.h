@@ -1,0 +1,19 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "batch_options.h"
+#include "calc/calc_state.h"
+#include "calc/run_inputs.h"
+
+namespace fermi::batch {
+
+/// The window's inputs after the options have been applied as a user would: condition
+/// presets, species presets, then explicit values.
+RunTexts TextsFor(const Options& o);
+
+/// Runs the batch command: calculation, then the rows to out and the summary to err.
+/// Returns the exit status (0, or 2 for a refused input).
+int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err);
+
+}  // namespace fermi::batch

@@ -1,0 +1,12 @@
+#include "calc/calc_state.h"
+
+#include <algorithm>
+
+namespace fermi {
+
+int TCalcState::ColumnRows() const {
+    return std::min({TemperatureColumn.Count(), FermiColumn.Count(), ElectronColumn.Count(),
+                     HoleColumn.Count()});
+}
+
+}  // namespace fermi

@@ -1,0 +1,18 @@
+#include "calc/errors.h"
+
+#include "calc/messages.h"
+
+namespace fermi {
+
+EConvertError::EConvertError(std::string text)
+    : PlatformError(FormatMessage(kMsgNotANumber, text)), text_(std::move(text)) {}
+
+EZeroDivide::EZeroDivide() : PlatformError(std::string(kMsgZeroDivide)) {}
+
+ERangeError::ERangeError(const std::string& property)
+    : PlatformError(FormatMessage(kMsgOutOfRange, property)) {}
+
+EFCreateError::EFCreateError(const std::string& fileName)
+    : PlatformError(FormatMessage(kMsgCannotCreate, fileName)) {}
+
+}  // namespace fermi

@@ -1,0 +1,12 @@
+#include "calc/messages.h"
+
+namespace fermi {
+
+std::string FormatMessage(std::string_view pattern, std::string_view text) {
+    std::string out(pattern);
+    const std::size_t at = out.find("%s");
+    if (at != std::string::npos) out.replace(at, 2, text);
+    return out;
+}
+
+}  // namespace fermi

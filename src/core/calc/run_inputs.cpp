@@ -1,0 +1,127 @@
+#include "calc/run_inputs.h"
+
+#include <limits>
+
+#include "calc/constants.h"
+#include "calc/number_text.h"
+#include "calc/row_count.h"
+
+namespace fermi {
+namespace {
+
+const std::string& Text(const DopantTexts& texts, DopantInput input) {
+    return texts[static_cast<std::size_t>(input)];
+}
+
+std::int32_t ToInt32(long long v) {
+    constexpr long long lo = std::numeric_limits<std::int32_t>::min();
+    constexpr long long hi = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(v < lo ? lo : (v > hi ? hi : v));
+}
+
+}  // namespace
+
+void ReadTemperatures(TCalcState& s, std::string_view edit6, std::string_view edit7,
+                      std::string_view comboBox5) {
+    s.TStart = StrToFloat(edit6);
+    s.TEnd = StrToFloat(edit7);
+    s.TStep = StrToFloat(comboBox5);
+}
+
+void ComputeStepCount(TCalcState& s) { s.StepCount = ToInt32(StepCountFor(s.TStart, s.TEnd, s.TStep)); }
+
+const Message* CheckTemperatures(const TCalcState& s) {
+    if (s.TStart <= 0) return &kM2;
+    if (s.TEnd <= 0) return &kM2;
+    if (s.TEnd > kMaxEndTemperature) return &kM3;
+    if (s.TStart > s.TEnd) return &kM4;
+    return nullptr;
+}
+
+const Message* CheckIonisationEnergies(TCalcState& s, const DopantTexts& texts) {
+    const int kind = s.ConditionKind;
+    if (kind <= 5) {
+        s.DeltaEd1 = StrToFloat(Text(texts, DopantInput::Edit1));
+        if (!(s.DeltaEd1 > 0)) return &kM5;
+        s.Nd1 = StrToFloat(Text(texts, DopantInput::ComboBox1));
+    }
+    if (kind >= 2) {
+        s.Na1 = StrToFloat(Text(texts, DopantInput::ComboBox2));
+        s.DeltaEa1 = StrToFloat(Text(texts, DopantInput::Edit2));
+        if (!(s.DeltaEa1 > 0)) return &kM6;
+    }
+    if (kind == 4 || kind == 5) {
+        s.DeltaEd2 = StrToFloat(Text(texts, DopantInput::Edit3));
+        if (!(s.DeltaEd2 > 0)) return &kM7;
+        s.Nd2 = StrToFloat(Text(texts, DopantInput::ComboBox3));
+    }
+    if (kind == 3 || kind == 4) {
+        s.Na2 = StrToFloat(Text(texts, DopantInput::ComboBox4));
+        s.DeltaEa2 = StrToFloat(Text(texts, DopantInput::Edit4));
+        if (!(s.DeltaEa2 > 0)) return &kM8;
+    }
+    return nullptr;
+}
+
+void SetRunConstants(TCalcState& s, bool silicon) {
+    s.ElectronMass = kElectronMass;
+    if (silicon) LoadSiliconConstants(s);
+    s.PiValue = kPiValue;
+    s.PlanckH = kPlanckH;
+    s.BoltzmannK = kBoltzmannK;
+    s.ElementaryCharge = kElementaryCharge;
+    s.MassElectron = static_cast<double>(static_cast<long double>(s.MeRatio) * s.ElectronMass);
+    s.MassHole = static_cast<double>(static_cast<long double>(s.MhRatio) * s.ElectronMass);
+}
+
+const Message* ReadConditionInputs(TCalcState& s, const DopantTexts& texts) {
+    const ConditionInfo* condition = FindCondition(s.ConditionKind);
+    if (!condition) return &kM9;
+    auto read = [&](bool used, DopantInput energyInput, double& energy, DopantInput concInput,
+                    double& conc) {
+        if (!used) return;
+        energy = StrToFloat(Text(texts, energyInput));
+        conc = StrToFloat(Text(texts, concInput));
+    };
+    // Reading order of the Run: donor 1, donor 2, acceptor 1, acceptor 2.
+    read(condition->donor1, DopantInput::Edit1, s.DeltaEd1, DopantInput::ComboBox1, s.Nd1);
+    read(condition->donor2, DopantInput::Edit3, s.DeltaEd2, DopantInput::ComboBox3, s.Nd2);
+    read(condition->acceptor1, DopantInput::Edit2, s.DeltaEa1, DopantInput::ComboBox2, s.Na1);
+    read(condition->acceptor2, DopantInput::Edit4, s.DeltaEa2, DopantInput::ComboBox4, s.Na2);
+    auto zero = [](bool used, double& energy, double& conc) {
+        if (!used) energy = conc = 0;
+    };
+    zero(condition->donor1, s.DeltaEd1, s.Nd1);
+    zero(condition->donor2, s.DeltaEd2, s.Nd2);
+    zero(condition->acceptor1, s.DeltaEa1, s.Na1);
+    zero(condition->acceptor2, s.DeltaEa2, s.Na2);
+    return nullptr;
+}
+
+void ConvertConcentrations(TCalcState& s) {
+    for (double* n : {&s.Nd1, &s.Nd2, &s.Na1, &s.Na2}) {
+        *n = static_cast<double>(static_cast<long double>(*n) * kPerCubicCentimetre);
+    }
+}
+
+Verdict MajorityCarrier(const TCalcState& s) {
+    if (s.ElectronDensity > s.HoleDensity) return {kVerdictElectron, kVerdictN};
+    return {kVerdictHole, kVerdictP};
+}
+
+const Message* RunCalculation(TCalcState& s, const RunTexts& texts, SweepObserver* observer) {
+    s.ClearColumns();
+    ReadTemperatures(s, texts.Edit6, texts.Edit7, texts.ComboBox5);
+    ComputeStepCount(s);
+    if (const Message* m = CheckTemperatures(s)) return m;
+    if (texts.RadioButton1Selected) s.ConditionKind = 1;
+    if (const Message* m = CheckIonisationEnergies(s, texts.dopants)) return m;
+    SetRunConstants(s, texts.RadioButton11Selected);
+    if (const Message* m = ReadConditionInputs(s, texts.dopants)) return m;
+    ConvertConcentrations(s);
+    s.ResultCount = 0;
+    RunSweep(s, observer);
+    return nullptr;
+}
+
+}  // namespace fermi

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "calc/calc_state.h"
+
+namespace fermi {
+
+// The sweep's inputs, copied from the record once so that temperatures can be solved
+// independently (and on several cores).
+struct SweepInputs {
+    double TStart, TEnd, TStep;
+    double Eg0, VarshniAlpha, VarshniBeta;
+    double DeltaEd1, DeltaEd2, DeltaEa1, DeltaEa2;  // meV
+    double Nd1, Nd2, Na1, Na2;                      // m^-3
+    double PlanckH, BoltzmannK, ElementaryCharge, MassElectron, MassHole, ValleyCount, PiValue;
+
+    static SweepInputs From(const TCalcState& s);
+};
+
+// Everything the solver leaves in the record's working fields for one temperature.
+struct SolvedPoint {
+    double Temperature, Eg, Ec, Ev, Ed1, Ed2, Ea1, Ea2;
+    double FermiLevel, BisectStep;
+    double Nd1Ionized, Nd2Ionized, Na1Ionized, Na2Ionized;
+    double Nc, Nv, ElectronDensity, HoleDensity;
+    double PositiveCharge, NegativeCharge, ChargeImbalance;
+    int LoopIndex;    // value of the loop counter when the search ended (101 when it ran out)
+    int Evaluations;  // charge-balance evaluations made (1 to 100)
+};
+
+/// Places the band edges and levels at one temperature and finds the Fermi level by
+/// bisection from mid-gap; a pure function of its arguments.
+SolvedPoint SolveTemperature(const SweepInputs& in, double temperature);
+
+/// The temperatures a sweep visits: tStart, then repeated additions of tStep (each sum
+/// rounded to double) while tEnd + 0.01 >= T. Throws InputRefused when the list would
+/// exceed maxRows or a step would not advance the temperature.
+std::vector<double> SweepTemperatures(double tStart, double tEnd, double tStep,
+                                      long long maxRows);
+
+/// Receives the window-side effects of recording rows (grid and progress bar).
+class SweepObserver {
+public:
+    virtual ~SweepObserver() = default;
+    /// The grid's row count, set before each row is recorded.
+    virtual void GridRowCountChanged(int rowCount) = 0;
+    /// Row r was recorded into the columns (grid row r + 1; progress bar one step on).
+    virtual void RowRecorded(int r) = 0;
+};
+
+/// Records one solved temperature as row ResultCount: copies the working values into the
+/// record, writes the four column texts (appending one element first) and advances
+/// ResultCount.
+void RecordRow(TCalcState& s, const SolvedPoint& p);
+
+/// Runs the whole temperature sweep from the record's inputs. Temperatures are solved on
+/// up to `threads` cores (0: all) and recorded in increasing order; afterwards the record's
+/// working fields hold the last temperature's values, exactly as a serial sweep leaves them.
+void RunSweep(TCalcState& s, SweepObserver* observer = nullptr, unsigned threads = 0);
+
+}  // namespace fermi

@@ -1,0 +1,86 @@
+#include "conditions/conditions.h"
+
+#include "calc/constants.h"
+
+namespace fermi {
+namespace {
+
+// Marks the place of the selected species' preset in a condition's texts.
+constexpr std::string_view kSpecies = "*";
+
+const std::array<ConditionInfo, 6> kConditions{{
+    {1, "RadioButton1", "ドナー1個の時", true, false, false, false,
+     {kSpecies, "1e16", "設定なし", "設定なし", "設定なし", "設定なし", "設定なし", "設定なし"}},
+    {2, "RadioButton3", "ドナー、アクセプタ1個ずつの時", true, false, true, false,
+     {kSpecies, "1e16", "設定なし", "設定なし", kSpecies, "1e15", "設定なし", "設定なし"}},
+    {3, "RadioButton5", "ドナー1個、アクセプタ２個の時", true, false, true, true,
+     {kSpecies, "1e16", "設定なし", "設定なし", kSpecies, "2e16", "100", "2e16"}},
+    {4, "RadioButton4", "ドナー、アクセプタ2個ずつの時", true, true, true, true,
+     {kSpecies, "1e16", "100", "2e15", kSpecies, "1e15", "100", "1e15"}},
+    {5, "RadioButton6", "ドナー２個、アクセプタ1個の時", true, true, true, false,
+     {kSpecies, "1e16", "100", "1e16", kSpecies, "1e16", "設定なし", "設定なし"}},
+    {6, "RadioButton2", "アクセプタ1個の時", false, false, true, false,
+     {"設定なし", "設定なし", "設定なし", "設定なし", kSpecies, "1e16", "設定なし", "設定なし"}},
+}};
+
+const std::array<SpeciesInfo, 7> kSpeciesTable{{
+    {true, 1, "RadioButton9", "Ｓｂ（アンチモン）", "39"},
+    {true, 2, "RadioButton12", "Ｐ（リン） ", "45"},
+    {true, 3, "RadioButton13", "Ａｓ（ヒ素）", "54"},
+    {false, 1, "RadioButton10", "B（ホウ素 ）", "45"},
+    {false, 2, "RadioButton14", "Al（アルミ）", "67"},
+    {false, 3, "RadioButton15", "Ga（ガリウム）", "72"},
+    {false, 4, "RadioButton16", "In（インジウム）", "160"},
+}};
+
+constexpr std::array<std::string_view, 7> kSymbols{"Sb", "P", "As", "B", "Al", "Ga", "In"};
+
+}  // namespace
+
+const std::array<ConditionInfo, 6>& Conditions() { return kConditions; }
+
+const ConditionInfo* FindCondition(std::int32_t kind) {
+    if (kind < 1 || kind > 6) return nullptr;
+    return &kConditions[static_cast<std::size_t>(kind - 1)];
+}
+
+const std::array<SpeciesInfo, 7>& Species() { return kSpeciesTable; }
+
+const SpeciesInfo* FindSpecies(bool donor, std::int32_t code) {
+    for (const SpeciesInfo& s : kSpeciesTable) {
+        if (s.donor == donor && s.code == code) return &s;
+    }
+    return nullptr;
+}
+
+const SpeciesInfo* FindSpeciesBySymbol(std::string_view symbol) {
+    for (std::size_t i = 0; i < kSymbols.size(); ++i) {
+        if (kSymbols[i] == symbol) return &kSpeciesTable[i];
+    }
+    return nullptr;
+}
+
+std::array<std::string, kDopantInputCount> ConditionTexts(const ConditionInfo& condition,
+                                                          std::string_view donorPreset,
+                                                          std::string_view acceptorPreset) {
+    std::array<std::string, kDopantInputCount> texts;
+    for (int i = 0; i < kDopantInputCount; ++i) {
+        std::string_view preset = condition.presets[static_cast<std::size_t>(i)];
+        if (preset == kSpecies) {
+            preset = i == static_cast<int>(DopantInput::Edit1) ? donorPreset : acceptorPreset;
+        }
+        texts[static_cast<std::size_t>(i)] = std::string(preset);
+    }
+    return texts;
+}
+
+void LoadSiliconConstants(TCalcState& s) {
+    s.VarshniAlpha = kSiliconVarshniAlpha;
+    s.VarshniBeta = kSiliconVarshniBeta;
+    s.Eg0 = kSiliconEg0;
+    s.MeRatio = kSiliconMeRatio;
+    s.MhRatio = kSiliconMhRatio;
+    s.ValleyCount = kSiliconValleyCount;
+}
+
+}  // namespace fermi

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calc/calc_state.h"
+
+namespace fermi {
+
+// The eight impurity inputs, in the order of the condition preset table.
+enum class DopantInput { Edit1, ComboBox1, Edit3, ComboBox3, Edit2, ComboBox2, Edit4, ComboBox4 };
+inline constexpr int kDopantInputCount = 8;
+
+// One doping condition: its value of ConditionKind, button, caption, the dopants it
+// uses and the texts its action writes (the species preset goes where `species` stands).
+struct ConditionInfo {
+    std::int32_t kind;
+    std::string_view button;
+    std::string_view caption;
+    bool donor1, donor2, acceptor1, acceptor2;
+    std::array<std::string_view, kDopantInputCount> presets;
+};
+
+// One dopant species: donor or acceptor, its code, button, caption and preset ΔE in meV.
+struct SpeciesInfo {
+    bool donor;
+    std::int32_t code;
+    std::string_view button;
+    std::string_view caption;
+    std::string_view preset;
+};
+
+/// The six conditions in ConditionKind order (index kind - 1).
+const std::array<ConditionInfo, 6>& Conditions();
+/// The condition with this ConditionKind, or nullptr outside 1 to 6.
+const ConditionInfo* FindCondition(std::int32_t kind);
+
+/// The donor species (Sb, P, As) then the acceptor species (B, Al, Ga, In).
+const std::array<SpeciesInfo, 7>& Species();
+/// The species of that kind with this code, or nullptr when no button has it.
+const SpeciesInfo* FindSpecies(bool donor, std::int32_t code);
+/// The species named by its element symbol (Sb, P, As, B, Al, Ga, In), or nullptr.
+const SpeciesInfo* FindSpeciesBySymbol(std::string_view symbol);
+
+/// The eight texts a condition action writes, with the selected species' presets.
+std::array<std::string, kDopantInputCount> ConditionTexts(const ConditionInfo& condition,
+                                                          std::string_view donorPreset,
+                                                          std::string_view acceptorPreset);
+
+/// Stores the silicon material constants (the base-material action also sets BaseMaterial).
+void LoadSiliconConstants(TCalcState& s);
+
+}  // namespace fermi

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "calc/calc_state.h"
+
+namespace fermi {
+
+// One plotted row: x = 1000 / T and the three values read back from the row's texts.
+struct PlotPoint {
+    double x;
+    double electron;
+    double hole;
+    double fermi;
+};
+
+/// The plotting pass over the result: sets ResultCount to the row count K, reads rows
+/// K - 1 down to 0 back from the column texts (never beyond a column's end) and returns
+/// them in that order (ascending x). Afterwards Temperature, InverseTemperature,
+/// FermiLevel, ElectronDensity and HoleDensity hold row 0's values. A text that is not a
+/// number raises the conversion error. Throws EZeroDivide for a step of 0.
+std::vector<PlotPoint> PlotRows(TCalcState& s);
+
+/// Whether a value can be drawn on a logarithmic axis (a density of 0 cannot).
+inline bool LogDrawable(double y) { return y > 0; }
+
+/// An axis label in the linear format "###,0.###": thousands grouped with commas, at
+/// most three decimals, trailing zeros dropped (12,345.679; 0.5; 0).
+std::string FormatLinearLabel(double value);
+
+/// An axis label in the format "#E+00": mantissa without decimals, "E", the exponent's
+/// sign and at least two digits (1E+16, 5E-03).
+std::string FormatLogLabel(double value);
+
+}  // namespace fermi
