@@ -109,7 +109,8 @@ Verdict MajorityCarrier(const TCalcState& s) {
     return {kVerdictHole, kVerdictP};
 }
 
-const Message* RunCalculation(TCalcState& s, const RunTexts& texts, SweepObserver* observer) {
+const Message* RunCalculation(TCalcState& s, const RunTexts& texts, SweepObserver* observer,
+                              unsigned threads) {
     s.ClearColumns();
     ReadTemperatures(s, texts.Edit6, texts.Edit7, texts.ComboBox5);
     ComputeStepCount(s);
@@ -120,7 +121,7 @@ const Message* RunCalculation(TCalcState& s, const RunTexts& texts, SweepObserve
     if (const Message* m = ReadConditionInputs(s, texts.dopants)) return m;
     ConvertConcentrations(s);
     s.ResultCount = 0;
-    RunSweep(s, observer);
+    RunSweep(s, observer, threads);
     return nullptr;
 }
 

@@ -59,8 +59,9 @@ Verdict MajorityCarrier(const TCalcState& s);
 
 /// The calculation of a Run without a window: clears the columns, reads and checks the
 /// inputs as the Run does and runs the sweep. Returns the refusal message, or nullptr
-/// when the sweep ran. Conversion and arithmetic errors propagate as exceptions.
+/// when the sweep ran. Conversion and arithmetic errors propagate as exceptions. The sweep
+/// uses up to `threads` cores (0: all).
 const Message* RunCalculation(TCalcState& s, const RunTexts& texts,
-                              SweepObserver* observer = nullptr);
+                              SweepObserver* observer = nullptr, unsigned threads = 0);
 
 }  // namespace fermi
