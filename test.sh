@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the release build, then the
+# AddressSanitizer + UndefinedBehaviorSanitizer build (skip it with FERMI_SKIP_ASAN=1).
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+fermi_install_packages
+
+export QT_QPA_PLATFORM=offscreen
+fermi_build release
+ctest --preset release -j2
+
+if [ "${FERMI_SKIP_ASAN:-0}" != 1 ]; then
+  fermi_build asan
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --preset asan -j2
+fi
