@@ -29,13 +29,17 @@ void Sweep(benchmark::State& state, unsigned threads) {
         benchmark::DoNotOptimize(s.HoleDensity);
     }
     state.counters["rows"] = rows;
-    state.counters["per_row"] = benchmark::Counter(
-        static_cast<double>(rows) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_row"] =
+        benchmark::Counter(static_cast<double>(rows) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_SweepSerial(benchmark::State& state) { Sweep(state, 1); }
-void BM_SweepParallel(benchmark::State& state) { Sweep(state, 0); }
+void BM_SweepSerial(benchmark::State& state) {
+    Sweep(state, 1);
+}
+void BM_SweepParallel(benchmark::State& state) {
+    Sweep(state, 0);
+}
 
 }  // namespace
 

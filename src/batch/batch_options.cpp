@@ -10,10 +10,12 @@ namespace fermi::batch {
 Options ParseOptions(const std::vector<std::string>& args) {
     Options o;
     const std::map<std::string, std::optional<std::string> Options::*> texts{
-        {"--ed1", &Options::ed1},   {"--nd1", &Options::nd1},   {"--ed2", &Options::ed2},
-        {"--nd2", &Options::nd2},   {"--ea1", &Options::ea1},   {"--na1", &Options::na1},
-        {"--ea2", &Options::ea2},   {"--na2", &Options::na2},   {"--from", &Options::from},
-        {"--to", &Options::to},     {"--step", &Options::step}, {"--donor", &Options::donor},
+        {"--ed1", &Options::ed1},           {"--nd1", &Options::nd1},
+        {"--ed2", &Options::ed2},           {"--nd2", &Options::nd2},
+        {"--ea1", &Options::ea1},           {"--na1", &Options::na1},
+        {"--ea2", &Options::ea2},           {"--na2", &Options::na2},
+        {"--from", &Options::from},         {"--to", &Options::to},
+        {"--step", &Options::step},         {"--donor", &Options::donor},
         {"--acceptor", &Options::acceptor},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -54,7 +54,8 @@ int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err) {
         const int recorded = s.ResultCount;
         const Verdict v = MajorityCarrier(s);
         PlotRows(s);
-        for (const std::string& row : o.allRows ? AllRows(s) : TextExportRows(s)) out << row << '\n';
+        for (const std::string& row : o.allRows ? AllRows(s) : TextExportRows(s))
+            out << row << '\n';
         err << "verdict: " << v.carrier << ' ' << v.type << '\n'
             << "rows recorded: " << recorded << ", rows exported: " << s.ResultCount << '\n';
         return 0;

@@ -35,11 +35,11 @@ TEST(BatchRun, refusals_exit_2_with_the_message) {
         std::vector<std::string> args;
         std::string message;
     };
-    for (const Case& c : std::vector<Case>{
-             {{"--to", "1000.2"}, "終了温度は1000(K)までの間で設定してください"},
-             {{"--nd1", "lots"}, "'lots' は浮動小数点数ではありません"},
-             {{"--step", "0"}, "0 による浮動小数点数除算"},
-             {{"--from", "1", "--to", "1000", "--step", "0.001"}, "100000"}}) {
+    for (const Case& c :
+         std::vector<Case>{{{"--to", "1000.2"}, "終了温度は1000(K)までの間で設定してください"},
+                           {{"--nd1", "lots"}, "'lots' は浮動小数点数ではありません"},
+                           {{"--step", "0"}, "0 による浮動小数点数除算"},
+                           {{"--from", "1", "--to", "1000", "--step", "0.001"}, "100000"}}) {
         TCalcState s;
         std::ostringstream out, err;
         EXPECT_EQ(batch::Run(ParseOptions(c.args), s, out, err), 2);
@@ -51,7 +51,8 @@ TEST(BatchRun, refusals_exit_2_with_the_message) {
 TEST(BatchRun, all_rows_prints_every_recorded_row) {
     TCalcState s;
     std::ostringstream out, err;
-    ASSERT_EQ(batch::Run(ParseOptions({"--to", "700", "--step", "10", "--all-rows"}), s, out, err), 0);
+    ASSERT_EQ(batch::Run(ParseOptions({"--to", "700", "--step", "10", "--all-rows"}), s, out, err),
+              0);
     const std::string text = out.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 70);
     EXPECT_NE(err.str().find("電子 n型"), std::string::npos);

@@ -3,16 +3,16 @@
 namespace fermi {
 
 // Physical constants written by every Run and by the 9x-family loader.
-inline constexpr double kPlanckH = 6.626e-34;          // J s
-inline constexpr double kBoltzmannK = 1.381e-23;       // J/K
-inline constexpr double kElementaryCharge = 1.602e-19; // C
-inline constexpr double kElectronMass = 9.109e-31;     // kg
-inline constexpr double kPiValue = 3.1415;             // deliberately not full-precision pi
+inline constexpr double kPlanckH = 6.626e-34;           // J s
+inline constexpr double kBoltzmannK = 1.381e-23;        // J/K
+inline constexpr double kElementaryCharge = 1.602e-19;  // C
+inline constexpr double kElectronMass = 9.109e-31;      // kg
+inline constexpr double kPiValue = 3.1415;              // deliberately not full-precision pi
 
 // Silicon material values.
-inline constexpr double kSiliconEg0 = 1.17;             // eV
-inline constexpr double kSiliconVarshniAlpha = 0.000473; // eV/K
-inline constexpr double kSiliconVarshniBeta = 636.0;    // K
+inline constexpr double kSiliconEg0 = 1.17;               // eV
+inline constexpr double kSiliconVarshniAlpha = 0.000473;  // eV/K
+inline constexpr double kSiliconVarshniBeta = 636.0;      // K
 inline constexpr double kSiliconValleyCount = 6.0;
 inline constexpr double kSiliconMeRatio = 0.33;
 inline constexpr double kSiliconMhRatio = 0.55;

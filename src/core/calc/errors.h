@@ -8,41 +8,41 @@ namespace fermi {
 // Failures that end the current command and are shown with the platform's message text.
 // what() holds the complete message as the user sees it.
 class PlatformError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 /// A text that is not a number; Text() is the offending text.
 class EConvertError : public PlatformError {
-public:
+  public:
     explicit EConvertError(std::string text);
     const std::string& Text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 
 /// A floating-point division by zero.
 class EZeroDivide : public PlatformError {
-public:
+  public:
     EZeroDivide();
 };
 
 /// A property (such as a progress-bar range) set outside its range.
 class ERangeError : public PlatformError {
-public:
+  public:
     explicit ERangeError(const std::string& property);
 };
 
 /// A file that cannot be created.
 class EFCreateError : public PlatformError {
-public:
+  public:
     explicit EFCreateError(const std::string& fileName);
 };
 
 /// An input the program refuses with a message of its own (sweep too long, damaged file).
 class InputRefused : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

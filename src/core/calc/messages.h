@@ -24,7 +24,8 @@ inline constexpr std::string_view kTitleError = "エラー";
 inline constexpr std::string_view kTitleWarning = "警告";
 inline constexpr std::string_view kTitleCaution = "注意";
 inline constexpr std::string_view kTitleInfo = "情報";
-inline constexpr std::string_view kHeaderLine = "%温度（K)　フェルミ準位（eV）　電子密度（ｍ-3）　正孔密度（ｍ-3）";
+inline constexpr std::string_view kHeaderLine =
+    "%温度（K)　フェルミ準位（eV）　電子密度（ｍ-3）　正孔密度（ｍ-3）";
 inline constexpr std::string_view kVerdictElectron = "電子";
 inline constexpr std::string_view kVerdictN = "n型";
 inline constexpr std::string_view kVerdictHole = "正孔";

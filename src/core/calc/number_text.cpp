@@ -161,7 +161,9 @@ double StrToFloat(std::string_view text) {
     return value;
 }
 
-std::string IntToStr(long long value) { return std::to_string(value); }
+std::string IntToStr(long long value) {
+    return std::to_string(value);
+}
 
 std::string FormatFixed(double value, int decimals) {
     std::array<char, 400> buf{};

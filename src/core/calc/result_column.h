@@ -10,7 +10,7 @@ namespace fermi {
 // A column may hold more elements than the current result has rows; every consumer
 // bounds its loops by ResultCount (and by Count where the columns may be shorter).
 class TResultColumn {
-public:
+  public:
     /// Removes all elements.
     void Clear() { items_.clear(); }
     /// Adds one element at the end.
@@ -23,7 +23,7 @@ public:
     /// Reserves room for n elements without changing the contents.
     void Reserve(std::size_t n) { items_.reserve(n); }
 
-private:
+  private:
     std::vector<std::string> items_;
 };
 

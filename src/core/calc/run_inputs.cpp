@@ -28,7 +28,9 @@ void ReadTemperatures(TCalcState& s, std::string_view edit6, std::string_view ed
     s.TStep = StrToFloat(comboBox5);
 }
 
-void ComputeStepCount(TCalcState& s) { s.StepCount = ToInt32(StepCountFor(s.TStart, s.TEnd, s.TStep)); }
+void ComputeStepCount(TCalcState& s) {
+    s.StepCount = ToInt32(StepCountFor(s.TStart, s.TEnd, s.TStep));
+}
 
 const Message* CheckTemperatures(const TCalcState& s) {
     if (s.TStart <= 0) return &kM2;

@@ -26,8 +26,8 @@ constexpr int kMaxEvaluations = 100;
 inline double DonorIonized(double n, double level, double ef, ld q, ld kT) {
     if (n == 0) return 0;
     return static_cast<double>(
-        n * (1 - 1 / (static_cast<ld>(kHalf) * std::exp((static_cast<ld>(level) - ef) * q / kT) +
-                      1)));
+        n *
+        (1 - 1 / (static_cast<ld>(kHalf) * std::exp((static_cast<ld>(level) - ef) * q / kT) + 1)));
 }
 
 // Ionised acceptor density: N / (4 exp((Ea - Ef) q / kT) + 1), degeneracy 4.
@@ -44,11 +44,26 @@ inline double NextTemperature(double t, double step) {
 }  // namespace
 
 SweepInputs SweepInputs::From(const TCalcState& s) {
-    return SweepInputs{s.TStart,       s.TEnd,         s.TStep,      s.Eg0,
-                       s.VarshniAlpha, s.VarshniBeta,  s.DeltaEd1,   s.DeltaEd2,
-                       s.DeltaEa1,     s.DeltaEa2,     s.Nd1,        s.Nd2,
-                       s.Na1,          s.Na2,          s.PlanckH,    s.BoltzmannK,
-                       s.ElementaryCharge, s.MassElectron, s.MassHole, s.ValleyCount,
+    return SweepInputs{s.TStart,
+                       s.TEnd,
+                       s.TStep,
+                       s.Eg0,
+                       s.VarshniAlpha,
+                       s.VarshniBeta,
+                       s.DeltaEd1,
+                       s.DeltaEd2,
+                       s.DeltaEa1,
+                       s.DeltaEa2,
+                       s.Nd1,
+                       s.Nd2,
+                       s.Na1,
+                       s.Na2,
+                       s.PlanckH,
+                       s.BoltzmannK,
+                       s.ElementaryCharge,
+                       s.MassElectron,
+                       s.MassHole,
+                       s.ValleyCount,
                        s.PiValue};
 }
 
@@ -72,8 +87,8 @@ SolvedPoint SolveTemperature(const SweepInputs& in, double temperature) {
     // evaluation. The square root takes its argument as a double.
     const ld hh = static_cast<ld>(in.PlanckH) * in.PlanckH;
     const ld xv = 2 * static_cast<ld>(in.PiValue) * in.MassHole * in.BoltzmannK * t / hh;
-    const double nv = static_cast<double>(std::sqrt(static_cast<ld>(static_cast<double>(xv))) *
-                                          xv * 2);
+    const double nv =
+        static_cast<double>(std::sqrt(static_cast<ld>(static_cast<double>(xv))) * xv * 2);
     const ld xc = 2 * static_cast<ld>(in.PiValue) * in.MassElectron * in.BoltzmannK * t / hh;
     const double nc = static_cast<double>(std::sqrt(static_cast<ld>(static_cast<double>(xc))) *
                                           (2 * static_cast<ld>(in.ValleyCount)) * xc);
@@ -112,8 +127,7 @@ SolvedPoint SolveTemperature(const SweepInputs& in, double temperature) {
     return p;
 }
 
-std::vector<double> SweepTemperatures(double tStart, double tEnd, double tStep,
-                                      long long maxRows) {
+std::vector<double> SweepTemperatures(double tStart, double tEnd, double tStep, long long maxRows) {
     std::vector<double> temps;
     double t = tStart;
     const ld last = static_cast<ld>(tEnd) + kSlack;
@@ -183,7 +197,8 @@ void RunSweep(TCalcState& s, SweepObserver* observer, unsigned threads) {
     auto work = [&] {
         for (std::size_t c = next++; c < chunks; c = next++) {
             const std::size_t end = std::min(temps.size(), (c + 1) * kChunk);
-            for (std::size_t i = c * kChunk; i < end; ++i) solved[i] = SolveTemperature(in, temps[i]);
+            for (std::size_t i = c * kChunk; i < end; ++i)
+                solved[i] = SolveTemperature(in, temps[i]);
         }
     };
     if (threads <= 1) {

@@ -36,12 +36,11 @@ SolvedPoint SolveTemperature(const SweepInputs& in, double temperature);
 /// The temperatures a sweep visits: tStart, then repeated additions of tStep (each sum
 /// rounded to double) while tEnd + 0.01 >= T. Throws InputRefused when the list would
 /// exceed maxRows or a step would not advance the temperature.
-std::vector<double> SweepTemperatures(double tStart, double tEnd, double tStep,
-                                      long long maxRows);
+std::vector<double> SweepTemperatures(double tStart, double tEnd, double tStep, long long maxRows);
 
 /// Receives the window-side effects of recording rows (grid and progress bar).
 class SweepObserver {
-public:
+  public:
     virtual ~SweepObserver() = default;
     /// The grid's row count, set before each row is recorded.
     virtual void GridRowCountChanged(int rowCount) = 0;

@@ -9,17 +9,53 @@ namespace {
 constexpr std::string_view kSpecies = "*";
 
 const std::array<ConditionInfo, 6> kConditions{{
-    {1, "RadioButton1", "ドナー1個の時", true, false, false, false,
+    {1,
+     "RadioButton1",
+     "ドナー1個の時",
+     true,
+     false,
+     false,
+     false,
      {kSpecies, "1e16", "設定なし", "設定なし", "設定なし", "設定なし", "設定なし", "設定なし"}},
-    {2, "RadioButton3", "ドナー、アクセプタ1個ずつの時", true, false, true, false,
+    {2,
+     "RadioButton3",
+     "ドナー、アクセプタ1個ずつの時",
+     true,
+     false,
+     true,
+     false,
      {kSpecies, "1e16", "設定なし", "設定なし", kSpecies, "1e15", "設定なし", "設定なし"}},
-    {3, "RadioButton5", "ドナー1個、アクセプタ２個の時", true, false, true, true,
+    {3,
+     "RadioButton5",
+     "ドナー1個、アクセプタ２個の時",
+     true,
+     false,
+     true,
+     true,
      {kSpecies, "1e16", "設定なし", "設定なし", kSpecies, "2e16", "100", "2e16"}},
-    {4, "RadioButton4", "ドナー、アクセプタ2個ずつの時", true, true, true, true,
+    {4,
+     "RadioButton4",
+     "ドナー、アクセプタ2個ずつの時",
+     true,
+     true,
+     true,
+     true,
      {kSpecies, "1e16", "100", "2e15", kSpecies, "1e15", "100", "1e15"}},
-    {5, "RadioButton6", "ドナー２個、アクセプタ1個の時", true, true, true, false,
+    {5,
+     "RadioButton6",
+     "ドナー２個、アクセプタ1個の時",
+     true,
+     true,
+     true,
+     false,
      {kSpecies, "1e16", "100", "1e16", kSpecies, "1e16", "設定なし", "設定なし"}},
-    {6, "RadioButton2", "アクセプタ1個の時", false, false, true, false,
+    {6,
+     "RadioButton2",
+     "アクセプタ1個の時",
+     false,
+     false,
+     true,
+     false,
      {"設定なし", "設定なし", "設定なし", "設定なし", kSpecies, "1e16", "設定なし", "設定なし"}},
 }};
 
@@ -37,14 +73,18 @@ constexpr std::array<std::string_view, 7> kSymbols{"Sb", "P", "As", "B", "Al", "
 
 }  // namespace
 
-const std::array<ConditionInfo, 6>& Conditions() { return kConditions; }
+const std::array<ConditionInfo, 6>& Conditions() {
+    return kConditions;
+}
 
 const ConditionInfo* FindCondition(std::int32_t kind) {
     if (kind < 1 || kind > 6) return nullptr;
     return &kConditions[static_cast<std::size_t>(kind - 1)];
 }
 
-const std::array<SpeciesInfo, 7>& Species() { return kSpeciesTable; }
+const std::array<SpeciesInfo, 7>& Species() {
+    return kSpeciesTable;
+}
 
 const SpeciesInfo* FindSpecies(bool donor, std::int32_t code) {
     for (const SpeciesInfo& s : kSpeciesTable) {

@@ -22,6 +22,8 @@ std::vector<std::string> TextExportRows(const TCalcState& s) {
     return Rows(s, std::min(s.ResultCount, s.ColumnRows()));
 }
 
-std::vector<std::string> AllRows(const TCalcState& s) { return Rows(s, s.ColumnRows()); }
+std::vector<std::string> AllRows(const TCalcState& s) {
+    return Rows(s, s.ColumnRows());
+}
 
 }  // namespace fermi

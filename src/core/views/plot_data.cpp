@@ -13,9 +13,8 @@ namespace fermi {
 
 std::vector<PlotPoint> PlotRows(TCalcState& s) {
     const long long k = RowCount(s.TStart, s.TEnd, s.TStep);
-    s.ResultCount = static_cast<std::int32_t>(
-        std::clamp<long long>(k, std::numeric_limits<std::int32_t>::min(),
-                              std::numeric_limits<std::int32_t>::max()));
+    s.ResultCount = static_cast<std::int32_t>(std::clamp<long long>(
+        k, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     std::vector<PlotPoint> points;
     const int rows = std::min(s.ResultCount, s.ColumnRows());
     if (rows <= 0) return points;

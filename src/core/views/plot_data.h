@@ -22,7 +22,9 @@ struct PlotPoint {
 std::vector<PlotPoint> PlotRows(TCalcState& s);
 
 /// Whether a value can be drawn on a logarithmic axis (a density of 0 cannot).
-inline bool LogDrawable(double y) { return y > 0; }
+inline bool LogDrawable(double y) {
+    return y > 0;
+}
 
 /// An axis label in the linear format "###,0.###": thousands grouped with commas, at
 /// most three decimals, trailing zeros dropped (12,345.679; 0.5; 0).

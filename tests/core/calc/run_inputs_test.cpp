@@ -20,7 +20,9 @@ struct RefusalCase {
     const Message* message;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RunRefusalTest : public testing::TestWithParam<RefusalCase> {};
 
@@ -58,12 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ed1_of_0", 0, [](RunTexts& t) { At(t, DopantInput::Edit1) = "0"; }, &kM5},
         RefusalCase{"ed1_negative_condition_5", 5,
                     [](RunTexts& t) { At(t, DopantInput::Edit1) = "-1"; }, &kM5},
-        RefusalCase{"ea1_of_0_condition_2", 2,
-                    [](RunTexts& t) { At(t, DopantInput::Edit2) = "0"; }, &kM6},
-        RefusalCase{"ed2_of_0_condition_4", 4,
-                    [](RunTexts& t) { At(t, DopantInput::Edit3) = "0"; }, &kM7},
-        RefusalCase{"ea2_of_0_condition_4", 4,
-                    [](RunTexts& t) { At(t, DopantInput::Edit4) = "0"; }, &kM8},
+        RefusalCase{"ea1_of_0_condition_2", 2, [](RunTexts& t) { At(t, DopantInput::Edit2) = "0"; },
+                    &kM6},
+        RefusalCase{"ed2_of_0_condition_4", 4, [](RunTexts& t) { At(t, DopantInput::Edit3) = "0"; },
+                    &kM7},
+        RefusalCase{"ea2_of_0_condition_4", 4, [](RunTexts& t) { At(t, DopantInput::Edit4) = "0"; },
+                    &kM8},
         RefusalCase{"unknown_condition", 0, [](RunTexts& t) { t.RadioButton1Selected = false; },
                     &kM9}),
     [](const auto& info) { return std::string(info.param.name); });

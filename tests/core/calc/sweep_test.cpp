@@ -50,8 +50,7 @@ TEST_P(SweepRangeTest, records_rows_and_sizes_the_grid) {
     EXPECT_EQ(s.GridRowCount, c.gridRows);
     EXPECT_EQ(observer.lastGridRowCount, c.gridRows);
     EXPECT_EQ(s.TemperatureColumn.Element(0), std::string(c.from) + ".0");
-    EXPECT_EQ(s.TemperatureColumn.Element(static_cast<std::size_t>(c.rows - 1)),
-              c.lastTemperature);
+    EXPECT_EQ(s.TemperatureColumn.Element(static_cast<std::size_t>(c.rows - 1)), c.lastTemperature);
 }
 
 INSTANTIATE_TEST_SUITE_P(
