@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "calc/diagnostics.h"
 #include "calc/result_column.h"
 
 namespace fermi {
@@ -73,6 +75,9 @@ struct TCalcState {
     TResultColumn FermiColumn;
     TResultColumn ElectronColumn;
     TResultColumn HoleColumn;
+    // Beside the result table: how far each recorded row can be trusted. Filled by the
+    // sweep (row r with row r), emptied with the columns; a loaded result has none.
+    std::vector<RowDiagnostics> Diagnostics;
 
     /// Empties the four result columns together.
     void ClearColumns() {
@@ -80,6 +85,7 @@ struct TCalcState {
         FermiColumn.Clear();
         ElectronColumn.Clear();
         HoleColumn.Clear();
+        Diagnostics.clear();
     }
     /// The number of rows held by all four columns (the shortest column's count).
     int ColumnRows() const;

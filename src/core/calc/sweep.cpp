@@ -188,6 +188,7 @@ void RunSweep(TCalcState& s, SweepObserver* observer, unsigned threads) {
     const std::vector<double> temps = SweepTemperatures(s.TStart, s.TEnd, s.TStep, kMaxSweepRows);
     const SweepInputs in = SweepInputs::From(s);
     std::vector<SolvedPoint> solved(temps.size());
+    std::vector<RowDiagnostics> diagnostics(temps.size());
 
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     constexpr std::size_t kChunk = 64;
@@ -197,8 +198,10 @@ void RunSweep(TCalcState& s, SweepObserver* observer, unsigned threads) {
     auto work = [&] {
         for (std::size_t c = next++; c < chunks; c = next++) {
             const std::size_t end = std::min(temps.size(), (c + 1) * kChunk);
-            for (std::size_t i = c * kChunk; i < end; ++i)
+            for (std::size_t i = c * kChunk; i < end; ++i) {
                 solved[i] = SolveTemperature(in, temps[i]);
+                diagnostics[i] = Diagnose(in, solved[i]);
+            }
         }
     };
     if (threads <= 1) {
@@ -210,10 +213,13 @@ void RunSweep(TCalcState& s, SweepObserver* observer, unsigned threads) {
     }
 
     const long long rows = temps.empty() ? 0 : RowCount(s.TStart, s.TEnd, s.TStep);
-    for (const SolvedPoint& p : solved) {
+    for (std::size_t i = 0; i < solved.size(); ++i) {
         s.GridRowCount = static_cast<std::int32_t>(rows + 3);
         if (observer) observer->GridRowCountChanged(s.GridRowCount);
-        RecordRow(s, p);
+        const auto r = static_cast<std::size_t>(s.ResultCount);
+        if (s.Diagnostics.size() <= r) s.Diagnostics.resize(r + 1);
+        s.Diagnostics[r] = diagnostics[i];
+        RecordRow(s, solved[i]);
         if (observer) observer->RowRecorded(s.ResultCount - 1);
     }
     s.Temperature = temps.empty() ? s.TStart : NextTemperature(temps.back(), s.TStep);
