@@ -32,6 +32,21 @@ void ComputeStepCount(TCalcState& s) {
     s.StepCount = ToInt32(StepCountFor(s.TStart, s.TEnd, s.TStep));
 }
 
+const Message* ApplyPlatformId(TCalcState& s, std::optional<int> platformId) {
+    if (!platformId) return nullptr;
+    switch (*platformId) {
+        case 0:
+        case 1:
+            s.PlatformKind = 1;
+            return nullptr;
+        case 2:
+            s.PlatformKind = 2;
+            return nullptr;
+        default:
+            return &kM1;
+    }
+}
+
 const Message* CheckTemperatures(const TCalcState& s) {
     if (s.TStart <= 0) return &kM2;
     if (s.TEnd <= 0) return &kM2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,11 @@ void ReadTemperatures(TCalcState& s, std::string_view edit6, std::string_view ed
 
 /// StepCount, the progress-bar range: throws EZeroDivide for a step of 0.
 void ComputeStepCount(TCalcState& s);
+
+/// Records the platform family of an operating-system platform id: 1 for ids 0 and 1
+/// (Win32s, the 9x family), 2 for id 2 (the NT family); M1 for any other id. Without an id
+/// (the query failed) PlatformKind keeps its value.
+const Message* ApplyPlatformId(TCalcState& s, std::optional<int> platformId);
 
 /// The temperature checks, in order: M2 (start or end not above 0 K), M3 (end above
 /// 1000.1 K), M4 (start above end). nullptr when all pass.

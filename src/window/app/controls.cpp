@@ -1,0 +1,81 @@
+#include "app/controls.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/form_texts.h"
+#include "app/qt_text.h"
+
+namespace fermi::window {
+namespace {
+
+template <class W>
+W* Place(W* widget, std::string_view name, QRect place) {
+    widget->setObjectName(Q(name));
+    widget->setGeometry(place);
+    return widget;
+}
+
+QFont FontOf(std::string_view face, const char* fallback, int pixels) {
+    QFont font;
+    font.setFamilies({Q(face), QString::fromLatin1(fallback)});
+    font.setPixelSize(pixels);
+    return font;
+}
+
+}  // namespace
+
+QLabel* MakeLabel(QWidget* parent, std::string_view name, std::string_view text, QRect place) {
+    return Place(new QLabel(Q(text), parent), name, place);
+}
+
+QLineEdit* MakeEdit(QWidget* parent, std::string_view name, std::string_view text, QRect place) {
+    return Place(new QLineEdit(Q(text), parent), name, place);
+}
+
+QComboBox* MakeComboBox(QWidget* parent, std::string_view name,
+                        std::span<const std::string_view> items, std::string_view text,
+                        bool editable, QRect place) {
+    auto* box = Place(new QComboBox(parent), name, place);
+    box->setEditable(editable);
+    for (std::string_view item : items) box->addItem(Q(item));
+    if (editable) {
+        box->setEditText(Q(text));
+    } else {
+        box->setCurrentIndex(-1);
+    }
+    return box;
+}
+
+QRadioButton* MakeRadioButton(QWidget* parent, std::string_view name, std::string_view text,
+                              bool selected, QRect place) {
+    auto* button = Place(new QRadioButton(Q(text), parent), name, place);
+    button->setChecked(selected);
+    return button;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, std::string_view name, std::string_view title,
+                        QRect place) {
+    return Place(new QGroupBox(Q(title), parent), name, place);
+}
+
+QPushButton* MakeButton(QWidget* parent, std::string_view name, std::string_view text,
+                        std::string_view hint, QRect place) {
+    auto* button = Place(new QPushButton(Q(text), parent), name, place);
+    if (!hint.empty()) button->setToolTip(Q(hint));
+    return button;
+}
+
+QFont GothicFont(int pixels) {
+    return FontOf(kFontGothic, "IPAPGothic", pixels);
+}
+QFont MinchoFont(int pixels) {
+    return FontOf(kFontMincho, "IPAPMincho", pixels);
+}
+
+}  // namespace fermi::window

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QRect>
+#include <span>
+#include <string_view>
+
+class QComboBox;
+class QFont;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace fermi::window {
+
+// Small factories for the window's controls: each gets its name, text, place and size.
+
+QLabel* MakeLabel(QWidget* parent, std::string_view name, std::string_view text, QRect place);
+QLineEdit* MakeEdit(QWidget* parent, std::string_view name, std::string_view text, QRect place);
+/// An editable combo box shows its text; a drop-down list selects its first item.
+QComboBox* MakeComboBox(QWidget* parent, std::string_view name,
+                        std::span<const std::string_view> items, std::string_view text,
+                        bool editable, QRect place);
+QRadioButton* MakeRadioButton(QWidget* parent, std::string_view name, std::string_view text,
+                              bool selected, QRect place);
+QGroupBox* MakeGroupBox(QWidget* parent, std::string_view name, std::string_view title,
+                        QRect place);
+QPushButton* MakeButton(QWidget* parent, std::string_view name, std::string_view text,
+                        std::string_view hint, QRect place);
+
+/// A font of the given face (falling back to its IPA counterpart) and pixel size.
+QFont GothicFont(int pixels);
+QFont MinchoFont(int pixels);
+
+}  // namespace fermi::window

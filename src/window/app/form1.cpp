@@ -1,0 +1,258 @@
+#include "app/form1.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <exception>
+
+#include "app/controls.h"
+#include "app/form_texts.h"
+#include "app/help_panel.h"
+#include "app/qt_text.h"
+#include "app/unit1.h"
+#include "calc/errors.h"
+
+namespace fermi::window {
+
+TForm1::TForm1(std::unique_ptr<PlatformServices> services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)) {
+    if (!services_) services_ = std::make_unique<QtServices>(this);
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(ProgramTitle());
+    setFont(GothicFont(12));
+    setGeometry(258, 156, 675, 514);
+
+    createPages();
+    createPanels();
+    createMenus();
+    createConnections();
+
+    ComboBox5->setCurrentIndex(0);
+    AboutBox = new TAboutBox(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createPages() {
+    auto* face = new QWidget(this);
+    face->setObjectName(QStringLiteral("Face"));
+    setCentralWidget(face);
+
+    Label32 = MakeLabel(face, "Label32", kLabel32, {12, 2, 48, 26});
+    QFont notice = font();
+    notice.setPixelSize(19);
+    notice.setBold(true);
+    Label32->setFont(notice);
+    Label32->setStyleSheet(QStringLiteral("color: red"));
+    Label33 = MakeLabel(face, "Label33", kLabel33, {64, 6, 580, 20});
+    QFont mincho = MinchoFont(15);
+    mincho.setBold(true);
+    Label33->setFont(mincho);
+    Label33->setStyleSheet(QStringLiteral("color: blue"));
+
+    PageControl1 = new QTabWidget(face);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(8, 30, 625, 361);
+    createTabSheet1();
+    createTabSheet2();
+    createTabSheet3();
+    createTabSheet4();
+    createTabSheet5();
+    PageControl1->setCurrentWidget(TabSheet2);
+
+    QFont bold = font();
+    bold.setBold(true);
+    Button1 = MakeButton(face, "Button1", kButton1, kButton1Hint, {16, 402, 104, 30});
+    Button1->setFont(bold);
+    Button5 = MakeButton(face, "Button5", kButton5, kButton5Hint, {134, 402, 120, 30});
+    Button5->setFont(bold);
+    Label24 = MakeLabel(face, "Label24", kLabel24, {270, 398, 200, 16});
+    ProgressBar1 = new QProgressBar(face);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(270, 416, 362, 16);
+    ProgressBar1->setRange(0, 400);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+}
+
+void TForm1::createPanels() {
+    QWidget* face = centralWidget();
+    Panel1 = new THelpPanel(
+        face, {"Panel1", "Memo2", "Button2", {481, 297}, {40, 16, 401, 217}, {190, 250, 100, 30}},
+        kUsageHelpLines, kButton2, kButton2Hint);
+    Panel1->move(0, 0);
+    Memo2 = Panel1->Memo();
+    Memo2->setStyleSheet(QStringLiteral("QPlainTextEdit { background: palette(button); }"));
+    Button2 = Panel1->Button();
+
+    Panel3 = new THelpPanel(
+        face, {"Panel3", "Memo4", "Button8", {385, 209}, {24, 12, 337, 145}, {142, 168, 100, 30}},
+        kUpdateHistoryLines, kButton8, kButton8Hint);
+    Panel3->move(PageControl1->geometry().right() + 1 - 385,
+                 PageControl1->geometry().bottom() + 1 - 209);
+    Memo4 = Panel3->Memo();
+    Memo4->setStyleSheet(QStringLiteral("QPlainTextEdit { background: palette(tooltip-base); }"));
+    Button8 = Panel3->Button();
+}
+
+void TForm1::createMenus() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    auto menu = [](QMenu* parent, std::string_view name, std::string_view caption) {
+        QMenu* m = parent->addMenu(Q(caption));
+        m->setObjectName(Q(name));
+        m->menuAction()->setObjectName(Q(name));
+        return m;
+    };
+    auto item = [](QMenu* parent, std::string_view name, std::string_view caption) {
+        QAction* a = parent->addAction(Q(caption));
+        a->setObjectName(Q(name));
+        return a;
+    };
+
+    FileF1 = MainMenu1->addMenu(Q(kFileF1));
+    FileF1->setObjectName(QStringLiteral("FileF1"));
+    Save1 = menu(FileF1, "Save1", kSave1);
+    N981 = item(Save1, "N981", kN981);
+    NT1 = item(Save1, "NT1", kNT1);
+    N1 = menu(FileF1, "N1", kN1);
+    N982 = item(N1, "N982", kN982);
+    NT2 = item(N1, "NT2", kNT2);
+    Close1 = item(FileF1, "Close1", kClose1);
+    Exit1 = item(FileF1, "Exit1", kExit1);
+
+    H1 = MainMenu1->addMenu(Q(kH1));
+    H1->setObjectName(QStringLiteral("H1"));
+    U1 = item(H1, "U1", kU1);
+    About1 = item(H1, "About1", kAbout1);
+    K1 = item(H1, "K1", kK1);
+}
+
+void TForm1::createConnections() {
+    onClick(Button1, &TForm1::Button1Click);
+    onClick(Button2, &TForm1::Button2Click);
+    onClick(Button3, &TForm1::Button3Click);
+    onClick(Button4, &TForm1::Button4Click);
+    onClick(Button5, &TForm1::Button5Click);
+    onClick(Button8, &TForm1::Button8Click);
+
+    onSelect(RadioButton1, &TForm1::RadioButton1Click);
+    onSelect(RadioButton2, &TForm1::RadioButton2Click);
+    onSelect(RadioButton3, &TForm1::RadioButton3Click);
+    onSelect(RadioButton4, &TForm1::RadioButton4Click);
+    onSelect(RadioButton5, &TForm1::RadioButton5Click);
+    onSelect(RadioButton6, &TForm1::RadioButton6Click);
+    onSelect(RadioButton7, &TForm1::RadioButton7Click);
+    onSelect(RadioButton8, &TForm1::RadioButton8Click);
+    onSelect(RadioButton9, &TForm1::RadioButton9Click);
+    onSelect(RadioButton10, &TForm1::RadioButton10Click);
+    onSelect(RadioButton11, &TForm1::RadioButton11Click);
+    onSelect(RadioButton12, &TForm1::RadioButton12Click);
+    onSelect(RadioButton13, &TForm1::RadioButton13Click);
+    onSelect(RadioButton14, &TForm1::RadioButton14Click);
+    onSelect(RadioButton15, &TForm1::RadioButton15Click);
+    onSelect(RadioButton16, &TForm1::RadioButton16Click);
+
+    onTrigger(N981, &TForm1::N981Click);
+    onTrigger(NT1, &TForm1::NT1Click);
+    onTrigger(N982, &TForm1::N982Click);
+    onTrigger(NT2, &TForm1::NT2Click);
+    onTrigger(Close1, &TForm1::Close1Click);
+    onTrigger(Exit1, &TForm1::Exit1Click);
+    onTrigger(U1, &TForm1::U1Click);
+    onTrigger(About1, &TForm1::About1Click);
+    onTrigger(K1, &TForm1::K1Click);
+}
+
+void TForm1::onClick(QAbstractButton* button, Handler handler) {
+    connect(button, &QAbstractButton::clicked, this,
+            [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+}
+
+// A selection handler runs when its button becomes selected, by a click or by code.
+void TForm1::onSelect(QRadioButton* button, Handler handler) {
+    connect(button, &QRadioButton::toggled, this, [this, handler](bool selected) {
+        if (selected) Guarded([this, handler] { (this->*handler)(); });
+    });
+}
+
+void TForm1::onTrigger(QAction* action, Handler handler) {
+    connect(action, &QAction::triggered, this,
+            [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+}
+
+void TForm1::Guarded(const std::function<void()>& handler) {
+    // No exception may leave a handler into the event loop: each one ends its command.
+    try {
+        handler();
+    } catch (const PlatformError& e) {
+        services_->ShowMessage(e.what(), kTitleError, MessageIcon::Error);
+    } catch (const InputRefused& e) {
+        services_->ShowMessage(e.what(), kTitleError, MessageIcon::Error);
+    } catch (const std::exception& e) {
+        services_->ShowMessage(e.what(), kTitleError, MessageIcon::Error);
+    }
+}
+
+DopantTexts TForm1::DopantInputTexts() const {
+    // DopantInput order: Edit1, ComboBox1, Edit3, ComboBox3, Edit2, ComboBox2, Edit4, ComboBox4.
+    return {U8(Edit1->text()), U8(ComboBox1->currentText()),
+            U8(Edit3->text()), U8(ComboBox3->currentText()),
+            U8(Edit2->text()), U8(ComboBox2->currentText()),
+            U8(Edit4->text()), U8(ComboBox4->currentText())};
+}
+
+void TForm1::SetDopantInputTexts(const DopantTexts& texts) {
+    QLineEdit* energies[] = {Edit1, Edit3, Edit2, Edit4};
+    QComboBox* concentrations[] = {ComboBox1, ComboBox3, ComboBox2, ComboBox4};
+    for (std::size_t i = 0; i < 4; ++i) {
+        energies[i]->setText(Q(texts[2 * i]));
+        concentrations[i]->setEditText(Q(texts[2 * i + 1]));
+    }
+}
+
+void TForm1::ShowHeaderLine() {
+    Memo1->setPlainText(Q(kHeaderLine));
+    RichEdit1->setPlainText(Q(kHeaderLine));
+}
+
+void TForm1::U1Click() {
+    Panel1->ShowOnTop();
+}
+void TForm1::Button2Click() {
+    Panel1->hide();
+}
+void TForm1::K1Click() {
+    Panel3->ShowOnTop();
+}
+void TForm1::Button8Click() {
+    Panel3->hide();
+}
+void TForm1::About1Click() {
+    AboutBox->ShowBox();
+}
+void TForm1::Exit1Click() {
+    close();
+}
+
+// The platform choice is hidden and so never made by the user; kept for the record.
+void TForm1::RadioButton7Click() {
+    State.PlatformKind = 1;
+    RichEdit1->show();
+    Memo1->hide();
+}
+
+void TForm1::RadioButton8Click() {
+    State.PlatformKind = 2;
+    RichEdit1->hide();
+    Memo1->show();
+}
+
+}  // namespace fermi::window

@@ -1,0 +1,39 @@
+#include "app/help_panel.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include "app/controls.h"
+#include "app/qt_text.h"
+
+namespace fermi::window {
+
+THelpPanel::THelpPanel(QWidget* parent, const Layout& layout,
+                       std::span<const std::string_view> lines, std::string_view buttonText,
+                       std::string_view buttonHint)
+    : QFrame(parent), memo_(new QPlainTextEdit(this)) {
+    setObjectName(Q(layout.name));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    setAutoFillBackground(true);
+    resize(layout.size);
+
+    memo_->setObjectName(Q(layout.memoName));
+    memo_->setGeometry(layout.memo);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QStringList text;
+    for (std::string_view line : lines) text << Q(line);
+    memo_->setPlainText(text.join(u'\n'));
+
+    button_ = MakeButton(this, layout.buttonName, buttonText, buttonHint, layout.button);
+    hide();
+}
+
+void THelpPanel::ShowOnTop() {
+    raise();
+    show();
+}
+
+}  // namespace fermi::window

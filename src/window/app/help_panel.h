@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFrame>
+#include <span>
+#include <string_view>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace fermi::window {
+
+// A panel that floats over the window with a text and a button that closes it. The text
+// can be edited, but the edits are not kept anywhere else.
+class THelpPanel final : public QFrame {
+    Q_OBJECT
+
+  public:
+    struct Layout {
+        std::string_view name, memoName, buttonName;
+        QSize size;
+        QRect memo, button;
+    };
+
+    THelpPanel(QWidget* parent, const Layout& layout, std::span<const std::string_view> lines,
+               std::string_view buttonText, std::string_view buttonHint);
+
+    QPlainTextEdit* Memo() const { return memo_; }
+    QPushButton* Button() const { return button_; }
+
+    /// Shows the panel above its sibling controls.
+    void ShowOnTop();
+
+  private:
+    QPlainTextEdit* memo_;
+    QPushButton* button_;
+};
+
+}  // namespace fermi::window

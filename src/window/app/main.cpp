@@ -1,0 +1,36 @@
+// Program entry: the main window, the hidden About box and the message loop. With
+// --snapshot DIR the program writes pictures of the window after a Run and exits.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <exception>
+
+#include "app/form1.h"
+#include "app/snapshot.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("fermicalc"));
+    QApplication::setApplicationVersion(QStringLiteral("1.1"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption snapshot(
+        QStringLiteral("snapshot"),
+        QStringLiteral("Run once with the start-up inputs, write PNG pictures of the window "
+                       "and its chart pages into <dir>, and exit."),
+        QStringLiteral("dir"));
+    parser.addOption(snapshot);
+    parser.process(app);
+    if (parser.isSet(snapshot)) return fermi::window::SnapshotMain(parser.value(snapshot));
+
+    try {
+        fermi::window::TForm1 Form1;
+        Form1.show();
+        QApplication::exec();
+    } catch (const std::exception& e) {
+        fermi::window::QtServices(nullptr).ShowMessage(e.what(), fermi::kTitleError,
+                                                       fermi::MessageIcon::Error);
+    }
+    return 0;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/form_texts.h"
+#include "calc/messages.h"
+
+class QWidget;
+
+namespace fermi::window {
+
+// A file dialog as the window defines it. The filter is written "description|pattern".
+struct FileDialogDef {
+    std::string_view name;
+    std::string_view defaultExt;
+    std::string_view filter;
+    bool overwritePrompt;
+};
+
+inline constexpr FileDialogDef kSaveDialog1{"SaveDialog1", kSaveDialog1Ext, kSaveDialog1Filter,
+                                            false};
+inline constexpr FileDialogDef kSaveDialog2{"SaveDialog2", kSaveDialog2Ext, kSaveDialog2Filter,
+                                            false};
+inline constexpr FileDialogDef kOpenDialog1{"OpenDialog1", kOpenDialog1Ext, kOpenDialog1Filter,
+                                            false};
+inline constexpr FileDialogDef kSaveDialog3{"SaveDialog3", kSaveDialog3Ext, kSaveDialog3Filter,
+                                            false};
+inline constexpr FileDialogDef kOpenDialog2{"OpenDialog2", kOpenDialog2Ext, kOpenDialog2Filter,
+                                            false};
+
+// Platform ids of the version query: 0 Win32s, 1 the 9x family, 2 the NT family.
+inline constexpr int kPlatformIdNT = 2;
+
+// Everything the handlers need from the desktop: modal boxes, file dialogs and the
+// platform query. Handlers go through this interface only, so tests can script it.
+class PlatformServices {
+  public:
+    virtual ~PlatformServices() = default;
+
+    /// A modal message box with one OK button.
+    virtual void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) = 0;
+    void ShowMessage(const Message& m) { ShowMessage(m.text, m.title, m.icon); }
+
+    /// A modal box with Retry and Cancel buttons; true when the answer is Retry.
+    virtual bool AskRetryCancel(std::string_view text, std::string_view title,
+                                MessageIcon icon) = 0;
+
+    /// The open dialog starting from startName; the chosen name, or nothing on Cancel.
+    virtual std::optional<std::string> OpenFileName(const FileDialogDef& dialog,
+                                                    std::string_view startName) = 0;
+    /// The save dialog starting from startName; the chosen name, or nothing on Cancel.
+    virtual std::optional<std::string> SaveFileName(const FileDialogDef& dialog,
+                                                    std::string_view startName) = 0;
+
+    /// The operating system's platform id, or nothing when the query fails.
+    virtual std::optional<int> PlatformId() = 0;
+};
+
+// The desktop's own boxes and dialogs, owned by a parent window. On this platform the
+// query reports the NT family.
+class QtServices final : public PlatformServices {
+  public:
+    explicit QtServices(QWidget* owner) : owner_(owner) {}
+    void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override;
+    using PlatformServices::ShowMessage;
+    bool AskRetryCancel(std::string_view text, std::string_view title, MessageIcon icon) override;
+    std::optional<std::string> OpenFileName(const FileDialogDef& dialog,
+                                            std::string_view startName) override;
+    std::optional<std::string> SaveFileName(const FileDialogDef& dialog,
+                                            std::string_view startName) override;
+    std::optional<int> PlatformId() override { return kPlatformIdNT; }
+
+  private:
+    QWidget* owner_;
+};
+
+// Answers without a user: every box is acknowledged at once (and logged to stderr), every
+// question is cancelled and every file dialog is cancelled.
+class UnattendedServices final : public PlatformServices {
+  public:
+    void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override;
+    using PlatformServices::ShowMessage;
+    bool AskRetryCancel(std::string_view text, std::string_view title, MessageIcon icon) override;
+    std::optional<std::string> OpenFileName(const FileDialogDef&, std::string_view) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> SaveFileName(const FileDialogDef&, std::string_view) override {
+        return std::nullopt;
+    }
+    std::optional<int> PlatformId() override { return kPlatformIdNT; }
+};
+
+/// A dialog filter "description|pattern|..." in the form Qt's file dialogs take.
+QString QtFilter(std::string_view filter);
+
+}  // namespace fermi::window

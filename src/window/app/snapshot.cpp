@@ -1,0 +1,62 @@
+#include "app/snapshot.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTabWidget>
+#include <iostream>
+
+#include "app/form1.h"
+#include "views/chart.h"
+
+namespace fermi::window {
+namespace {
+
+bool Save(QWidget& widget, const QString& path, QStringList& written) {
+    QApplication::processEvents();
+    if (!widget.grab().save(path, "PNG")) return false;
+    written << path;
+    return true;
+}
+
+}  // namespace
+
+QStringList WriteSnapshots(TForm1& form, const QString& dir) {
+    if (!QDir().mkpath(dir)) return {};
+    const QDir out(dir);
+    QWidget* page = form.PageControl1->currentWidget();
+    const bool logShown = form.Chart3->isVisibleTo(form.TabSheet4);
+    QStringList written;
+    auto pageShot = [&](QWidget* sheet, const char* name) {
+        form.PageControl1->setCurrentWidget(sheet);
+        return Save(form, out.filePath(QString::fromLatin1(name)), written);
+    };
+    bool ok = Save(form, out.filePath(QStringLiteral("window.png")), written) &&
+              pageShot(form.TabSheet3, "results.png");
+    form.Button4Click();
+    ok = ok && pageShot(form.TabSheet4, "density-linear.png");
+    form.Button3Click();
+    ok = ok && pageShot(form.TabSheet4, "density-log.png") && pageShot(form.TabSheet5, "fermi.png");
+    if (logShown) {
+        form.Button3Click();
+    } else {
+        form.Button4Click();
+    }
+    form.PageControl1->setCurrentWidget(page);
+    return ok ? written : QStringList{};
+}
+
+int SnapshotMain(const QString& dir) {
+    TForm1 form(std::make_unique<UnattendedServices>());
+    form.show();
+    form.Guarded([&form] { form.Button1Click(); });
+    const QStringList written = WriteSnapshots(form, dir);
+    for (const QString& file : written) std::cout << file.toStdString() << '\n';
+    if (written.isEmpty()) {
+        std::cerr << "fermicalc: cannot write pictures into " << dir.toStdString() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace fermi::window

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace fermi::window {
+
+class TForm1;
+
+/// Writes PNG pictures of the window as it stands and of the result page and each chart
+/// (both density charts and the Fermi chart) into dir; returns the files written, or an
+/// empty list when a picture could not be written. The form is left showing what it showed.
+QStringList WriteSnapshots(TForm1& form, const QString& dir);
+
+/// The program run without a user: builds the window, runs the start-up Run (its boxes
+/// are answered at once), writes the pictures into dir and returns the exit status.
+int SnapshotMain(const QString& dir);
+
+}  // namespace fermi::window

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QTableView>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fermi::window {
+
+class GridModel;
+
+// A grid of text cells with one fixed header row and one fixed first column. Row 0 is the
+// header; the grid keeps cells of rows beyond its row count until they are overwritten or
+// cleared. The view shows only the rows it needs, so large grids cost little to fill.
+class TStringGrid final : public QTableView {
+    Q_OBJECT
+
+  public:
+    static constexpr int kColCount = 4;
+
+    explicit TStringGrid(QWidget* parent = nullptr);
+    ~TStringGrid() override;
+
+    int RowCount() const { return rowCount_; }
+    /// Sets the number of rows, the header row included; cells beyond it are kept.
+    void SetRowCount(int rows);
+    int ColCount() const { return kColCount; }
+
+    /// The text of cell (col, row); empty for a cell never written.
+    const std::string& Cell(int col, int row) const;
+    /// Writes cell (col, row); rows beyond the row count are held for later.
+    void SetCell(int col, int row, std::string_view text);
+    /// Empties every cell below the header row, whatever the row count.
+    void ClearDataRows();
+
+    /// Holds back view updates until the matching EndUpdate (calls may nest).
+    void BeginUpdate();
+    void EndUpdate();
+
+  private:
+    friend class GridModel;
+    using Row = std::array<std::string, kColCount>;
+
+    void CellsChanged(int firstRow, int lastRow);
+
+    GridModel* model_;
+    std::vector<Row> rows_;
+    int rowCount_ = 0;
+    int updating_ = 0;
+};
+
+}  // namespace fermi::window

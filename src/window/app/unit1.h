@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace fermi::window {
+
+// The About box: program picture, title, version and credits. It is created hidden once
+// and shown again and again without being modal.
+class TAboutBox final : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    /// Shows the box centred on the screen, or raises it when it is already shown.
+    void ShowBox();
+    void OKButtonClick();
+
+    QLabel* ProgramIcon;
+    QLabel* ProductName;
+    QLabel* Version;
+    QLabel* Copyright;
+    QLabel* Comments;
+    QPushButton* OKButton;
+};
+
+/// The program's title, shown in the main window's caption and in the About box.
+QString ProgramTitle();
+
+/// The program's picture: a band diagram with the Fermi level, drawn at the given size.
+QPixmap ProgramPicture(QSize size);
+
+}  // namespace fermi::window

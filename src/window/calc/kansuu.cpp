@@ -1,0 +1,94 @@
+#include "calc/kansuu.h"
+
+#include <QProgressBar>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/string_grid.h"
+#include "calc/messages.h"
+#include "views/chart.h"
+#include "views/plot_data.h"
+
+namespace fermi::window {
+
+SolveAtTemperature::SolveAtTemperature(TForm1& form) : form_(form) {
+    form_.StringGrid1->BeginUpdate();
+    form_.ProgressBar1->setUpdatesEnabled(false);
+}
+
+SolveAtTemperature::~SolveAtTemperature() {
+    form_.ProgressBar1->setUpdatesEnabled(true);
+    form_.StringGrid1->EndUpdate();
+}
+
+void SolveAtTemperature::GridRowCountChanged(int rowCount) {
+    form_.StringGrid1->SetRowCount(rowCount);
+    WriteGridHeader(form_);
+}
+
+void SolveAtTemperature::RowRecorded(int r) {
+    const TCalcState& s = form_.State;
+    const auto at = static_cast<std::size_t>(r);
+    TStringGrid& grid = *form_.StringGrid1;
+    grid.SetCell(0, r + 1, s.TemperatureColumn.Element(at));
+    grid.SetCell(1, r + 1, s.FermiColumn.Element(at));
+    grid.SetCell(2, r + 1, s.ElectronColumn.Element(at));
+    grid.SetCell(3, r + 1, s.HoleColumn.Element(at));
+    form_.ProgressBar1->setValue(form_.ProgressBar1->value() + 1);
+}
+
+void WriteGridHeader(TForm1& form) {
+    TStringGrid& grid = *form.StringGrid1;
+    grid.SetCell(0, 0, kGridHeader0);
+    grid.SetCell(1, 0, kGridHeader1);
+    grid.SetCell(2, 0, kGridHeader2);
+    grid.SetCell(3, 0, kGridHeader3);
+}
+
+void RunSweep(TForm1& form) {
+    SolveAtTemperature recorder(form);
+    fermi::RunSweep(form.State, &recorder);
+}
+
+namespace {
+
+// One chart series' points, ascending in x.
+struct SeriesPoints {
+    std::vector<double> x, y;
+    explicit SeriesPoints(std::size_t n) {
+        x.reserve(n);
+        y.reserve(n);
+    }
+    void Add(double px, double py) {
+        x.push_back(px);
+        y.push_back(py);
+    }
+};
+
+void AddTo(TChart& chart, int series, const SeriesPoints& points) {
+    chart.AddPoints(series, points.x, points.y);
+}
+
+}  // namespace
+
+void PlotResults(TForm1& form) {
+    const std::vector<PlotPoint> rows = PlotRows(form.State);
+    SeriesPoints electron(rows.size()), hole(rows.size()), fermi(rows.size());
+    SeriesPoints logElectron(rows.size()), logHole(rows.size());
+    for (const PlotPoint& p : rows) {
+        electron.Add(p.x, p.electron);
+        hole.Add(p.x, p.hole);
+        fermi.Add(p.x, p.fermi);
+        // A density of 0 has no place on the logarithmic chart; the linear one shows it.
+        if (LogDrawable(p.electron)) logElectron.Add(p.x, p.electron);
+        if (LogDrawable(p.hole)) logHole.Add(p.x, p.hole);
+    }
+    AddTo(*form.Chart1, 0, electron);
+    AddTo(*form.Chart1, 1, hole);
+    AddTo(*form.Chart3, 0, logElectron);
+    AddTo(*form.Chart3, 1, logHole);
+    AddTo(*form.Chart2, 0, fermi);
+    for (TChart* chart : {form.Chart1, form.Chart2, form.Chart3}) chart->Refresh();
+}
+
+}  // namespace fermi::window

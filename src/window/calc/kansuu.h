@@ -1,0 +1,36 @@
+#pragma once
+
+#include "calc/sweep.h"
+
+namespace fermi::window {
+
+class TForm1;
+
+// The window side of SolveAtTemperature: while the sweep records its rows, the grid gets
+// its row count, its header and each row's cells, and the progress bar one step per row.
+// The grid and the progress bar are redrawn once, when the recording ends.
+class SolveAtTemperature final : public SweepObserver {
+  public:
+    explicit SolveAtTemperature(TForm1& form);
+    ~SolveAtTemperature() override;
+    SolveAtTemperature(const SolveAtTemperature&) = delete;
+    SolveAtTemperature& operator=(const SolveAtTemperature&) = delete;
+
+    void GridRowCountChanged(int rowCount) override;
+    void RowRecorded(int r) override;
+
+  private:
+    TForm1& form_;
+};
+
+/// Writes the four column titles into the grid's header row.
+void WriteGridHeader(TForm1& form);
+
+/// The temperature sweep of the form's record, shown in its grid and progress bar.
+void RunSweep(TForm1& form);
+
+/// Draws the recorded rows into the three charts (adding points only: the callers clear
+/// the series first) and sets ResultCount to the number of plotted rows.
+void PlotResults(TForm1& form);
+
+}  // namespace fermi::window
