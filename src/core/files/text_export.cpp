@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "files/pane_file.h"
+
 namespace fermi {
 namespace {
 
-std::vector<std::string> Rows(const TCalcState& s, int count) {
+std::vector<std::string> Rows(const TCalcState& s, long long count) {
+    count = std::min<long long>(count, s.ColumnRows());
     std::vector<std::string> rows;
-    rows.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    for (int i = 0; i < count; ++i) {
+    rows.reserve(static_cast<std::size_t>(std::max(count, 0LL)));
+    for (long long i = 0; i < count; ++i) {
         const auto at = static_cast<std::size_t>(i);
         rows.push_back(s.TemperatureColumn.Element(at) + ' ' + s.FermiColumn.Element(at) + ' ' +
                        s.ElectronColumn.Element(at) + ' ' + s.HoleColumn.Element(at));
@@ -19,11 +22,20 @@ std::vector<std::string> Rows(const TCalcState& s, int count) {
 }  // namespace
 
 std::vector<std::string> TextExportRows(const TCalcState& s) {
-    return Rows(s, std::min(s.ResultCount, s.ColumnRows()));
+    return Rows(s, s.ResultCount);
+}
+
+std::vector<std::string> ResultFileRows(const TCalcState& s) {
+    return Rows(s, static_cast<long long>(s.ResultCount) + 1);
 }
 
 std::vector<std::string> AllRows(const TCalcState& s) {
     return Rows(s, s.ColumnRows());
+}
+
+std::string TextExportBytes(const TCalcState& s) {
+    const std::vector<std::string> rows = TextExportRows(s);
+    return s.PlatformKind == 1 ? RichTextFile(rows) : PlainTextFile(rows);
 }
 
 }  // namespace fermi

@@ -11,7 +11,15 @@ namespace fermi {
 /// end), each "T Ef n p" with single spaces, without line ends.
 std::vector<std::string> TextExportRows(const TCalcState& s);
 
+/// The rows of the NT-family result file: rows 0 to ResultCount inclusive, never beyond
+/// the columns' end, in the same form.
+std::vector<std::string> ResultFileRows(const TCalcState& s);
+
 /// Every row the columns hold, in the same form.
 std::vector<std::string> AllRows(const TCalcState& s);
+
+/// The export file: on the 9x family (PlatformKind 1) a Rich Text Format document with
+/// one paragraph per row, otherwise plain text with CR LF after every row.
+std::string TextExportBytes(const TCalcState& s);
 
 }  // namespace fermi

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "calc/messages.h"
+
+namespace fermi {
+
+// Texts of the result-file and export commands, in UTF-8.
+inline constexpr std::string_view kMsgSaved = "保存終了しました";
+inline constexpr std::string_view kMsgLoaded = "読み込み完了しました";
+inline constexpr std::string_view kMsgNotNtFamily = "windowsNT系以外では読み込めません";
+inline constexpr std::string_view kMsgCannotOpen = "ファイル %s は開けません";
+inline constexpr std::string_view kMsgNothingToSave = "実行していないから保存できません";
+
+// Our own refusals of a damaged or unreasonable result file. %s is the file name, %d a
+// line number or a row count.
+inline constexpr std::string_view kMsgFileUnreadable = "ファイル %s の %d 行目を読み込めません";
+inline constexpr std::string_view kMsgFileLineTooLong =
+    "ファイル %s の %d 行目が長すぎるため読み込めません";
+inline constexpr std::string_view kMsgFileTooManyRows =
+    "ファイル %s の温度範囲では結果が %d 行を超えるため読み込めません";
+inline constexpr std::string_view kMsgFileNegativeStep =
+    "ファイル %s の温度間隔が負の値のため読み込めません";
+inline constexpr std::string_view kMsgFileStartNotPositive =
+    "ファイル %s の開始温度が 0 K 以下のため読み込めません";
+
+// The face of the hidden rich-text pane, named in the documents it saves.
+inline constexpr std::string_view kRichTextFont = "ＭＳ Ｐゴシック";
+
+// The progress bar's class, named by its range error.
+inline constexpr std::string_view kProgressBarClass = "TProgressBar";
+
+inline constexpr Message kMsgBoxSaved{kMsgSaved, kTitleInfo, MessageIcon::Information};
+inline constexpr Message kMsgBoxLoaded{kMsgLoaded, kTitleInfo, MessageIcon::Information};
+inline constexpr Message kMsgBoxNotNtFamily{kMsgNotNtFamily, kTitleError, MessageIcon::Error};
+inline constexpr Message kMsgBoxNothingToSave{kMsgNothingToSave, kTitleCaution,
+                                              MessageIcon::Warning};
+
+}  // namespace fermi

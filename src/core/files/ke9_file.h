@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calc_state.h"
+#include "calc/run_inputs.h"
+#include "calc/sweep.h"
+#include "files/result_file.h"
+
+namespace fermi {
+
+// The 9x-family result file (".ke9"): the fourteen parameters and the constant line, one
+// ASCII value a line, CR LF after each; no result rows. A load recomputes the result.
+
+/// The lines the save stages: fifteen, or only those from TStart on when ConditionKind
+/// is not 1 to 6.
+std::vector<std::string> Ke9Lines(const TCalcState& s);
+
+/// The save: refreshes the dopant values from the inputs (conversion errors are thrown
+/// before anything is built) and returns the file's bytes.
+std::string Ke9FileBytes(TCalcState& s, const DopantTexts& texts);
+
+/// Reads a ".ke9" file held in memory; fileName is for messages. A file that ends early
+/// leaves the missing values as `earlier` has them (FileParameters::From the record).
+/// Then checks the values before anything is computed: FileRefused for a line that
+/// cannot be read or is too long, a negative step, a start of 0 K or below, or a sweep of
+/// more than kMaxSweepRows temperatures; EZeroDivide for a step of 0; ERangeError for the
+/// progress bar when the range runs backwards.
+FileParameters ParseKe9File(std::string_view bytes, const std::string& fileName,
+                            const FileParameters& earlier);
+
+/// Opens and reads the file at path as ParseKe9File does; FileOpenError when it cannot be
+/// opened.
+FileParameters ReadKe9File(const std::string& path, const FileParameters& earlier);
+
+/// What the load resets in the record before it reads anything (also when its dialog is
+/// cancelled): ResultCount and the working densities to 0.
+void ResetForKe9Load(TCalcState& s);
+
+/// Recomputes a read file: stores the values, sets the constants (silicon unless the
+/// base material is already loaded), converts the concentrations to m^-3, sets
+/// StepCount, runs the sweep from row 0 without the Run's checks, takes the verdict,
+/// plots, and turns the concentrations back to cm^-3. The columns are not emptied first.
+LoadedResult ApplyKe9File(TCalcState& s, const FileParameters& file,
+                          SweepObserver* observer = nullptr);
+
+}  // namespace fermi

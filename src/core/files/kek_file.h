@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calc_state.h"
+#include "calc/run_inputs.h"
+#include "calc/sweep.h"
+#include "files/result_file.h"
+
+namespace fermi {
+
+// The NT-family result file (".kek"): the header line in Shift-JIS, the parameter lines
+// and every result row as the columns hold it, each line ended by CR LF.
+
+// One result row of the file, as numbers.
+struct KekRow {
+    double Temperature, FermiLevel, ElectronDensity, HoleDensity;
+    bool operator==(const KekRow&) const = default;
+};
+
+// A whole ".kek" file, read and checked.
+struct KekFile {
+    FileParameters parameters;
+    std::int32_t rowCount = 0;  // K, from the temperature range; rows holds K + 1 rows
+    std::vector<KekRow> rows;
+};
+
+/// The lines the save stages: the header line, the parameter lines and rows 0 to
+/// ResultCount inclusive (never beyond the shortest column).
+std::vector<std::string> KekLines(const TCalcState& s);
+
+/// The save: refreshes the dopant values from the inputs (conversion errors are thrown
+/// before anything is built) and returns the file's bytes. The same on every platform
+/// family.
+std::string KekFileBytes(TCalcState& s, const DopantTexts& texts);
+
+/// Reads and checks a whole ".kek" file held in memory; fileName is for messages. Throws
+/// FileRefused for a line that cannot be read or is too long, or a range of more than
+/// kMaxSweepRows rows; EZeroDivide for a step of 0; ERangeError for the progress bar when
+/// the range gives a negative row count.
+KekFile ParseKekFile(std::string_view bytes, const std::string& fileName);
+
+/// Opens and reads the file at path as ParseKekFile does; FileOpenError when it cannot be
+/// opened.
+KekFile ReadKekFile(const std::string& path);
+
+/// Puts a read file into the record: the parameters, StepCount and GridRowCount (K), and
+/// rows 0 to K into the columns as FloatToStr texts (appending one placeholder element
+/// per row first, as recording does, so longer old columns keep their tail). Returns the
+/// verdict of the last row and the plotted points (ResultCount becomes K). The observer
+/// hears the grid size (K + 3) once and each row. Nothing here can fail on a read file.
+LoadedResult ApplyKekFile(TCalcState& s, const KekFile& file, SweepObserver* observer = nullptr);
+
+}  // namespace fermi

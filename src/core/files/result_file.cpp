@@ -1,0 +1,88 @@
+#include "files/result_file.h"
+
+#include "calc/messages.h"
+#include "calc/number_text.h"
+#include "conditions/conditions.h"
+
+namespace fermi {
+
+FileParameters FileParameters::From(const TCalcState& s) {
+    return FileParameters{s.DeltaEd1,      s.Nd1,
+                          s.DeltaEd2,      s.Nd2,
+                          s.DeltaEa1,      s.Na1,
+                          s.DeltaEa2,      s.Na2,
+                          s.ConditionKind, s.TStart,
+                          s.TEnd,          s.TStep,
+                          s.DonorSpecies,  s.AcceptorSpecies};
+}
+
+void FileParameters::StoreInto(TCalcState& s) const {
+    s.DeltaEd1 = DeltaEd1;
+    s.Nd1 = Nd1;
+    s.DeltaEd2 = DeltaEd2;
+    s.Nd2 = Nd2;
+    s.DeltaEa1 = DeltaEa1;
+    s.Na1 = Na1;
+    s.DeltaEa2 = DeltaEa2;
+    s.Na2 = Na2;
+    s.ConditionKind = ConditionKind;
+    s.TStart = TStart;
+    s.TEnd = TEnd;
+    s.TStep = TStep;
+    s.DonorSpecies = DonorSpecies;
+    s.AcceptorSpecies = AcceptorSpecies;
+}
+
+void RefreshDopantValues(TCalcState& s, const DopantTexts& texts) {
+    // The saves read the inputs in the Run's order and zero the same fields.
+    if (FindCondition(s.ConditionKind)) ReadConditionInputs(s, texts);
+}
+
+std::vector<std::string> ParameterLines(const TCalcState& s) {
+    std::vector<std::string> lines;
+    lines.reserve(15);
+    if (FindCondition(s.ConditionKind)) {
+        for (double v :
+             {s.DeltaEd1, s.Nd1, s.DeltaEd2, s.Nd2, s.DeltaEa1, s.Na1, s.DeltaEa2, s.Na2}) {
+            lines.push_back(FloatToStr(v));
+        }
+        lines.push_back(IntToStr(s.ConditionKind));
+    }
+    lines.push_back(FloatToStr(s.TStart));
+    lines.push_back(FloatToStr(s.TEnd));
+    lines.push_back(FloatToStr(s.TStep));
+    lines.push_back("1");
+    lines.push_back(IntToStr(s.DonorSpecies));
+    lines.push_back(IntToStr(s.AcceptorSpecies));
+    return lines;
+}
+
+RestoredInputs RestoredInputTexts(const TCalcState& s) {
+    RestoredInputs r;
+    auto set = [&](DopantInput input, double value) {
+        r.dopants[static_cast<std::size_t>(input)] = FloatToStr(value);
+    };
+    set(DopantInput::Edit1, s.DeltaEd1);
+    set(DopantInput::Edit3, s.DeltaEd2);
+    set(DopantInput::Edit2, s.DeltaEa1);
+    set(DopantInput::Edit4, s.DeltaEa2);
+    set(DopantInput::ComboBox1, s.Nd1);
+    set(DopantInput::ComboBox3, s.Nd2);
+    set(DopantInput::ComboBox2, s.Na1);
+    set(DopantInput::ComboBox4, s.Na2);
+    r.Edit6 = FloatToStr(s.TStart);
+    r.Edit7 = FloatToStr(s.TEnd);
+    r.step = FloatToStr(s.TStep);
+    auto absent = [&](double concentration, DopantInput energy, DopantInput input) {
+        if (concentration != 0) return;
+        r.dopants[static_cast<std::size_t>(energy)] = std::string(kNotSet);
+        r.dopants[static_cast<std::size_t>(input)] = std::string(kNotSet);
+    };
+    absent(s.Nd1, DopantInput::Edit1, DopantInput::ComboBox1);
+    absent(s.Na1, DopantInput::Edit2, DopantInput::ComboBox2);
+    absent(s.Nd2, DopantInput::Edit3, DopantInput::ComboBox3);
+    absent(s.Na2, DopantInput::Edit4, DopantInput::ComboBox4);
+    return r;
+}
+
+}  // namespace fermi

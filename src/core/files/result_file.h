@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calc/calc_state.h"
+#include "calc/run_inputs.h"
+#include "views/plot_data.h"
+
+namespace fermi {
+
+// The fourteen values both result files keep, named as their TCalcState fields:
+// concentrations in cm^-3 and energies in meV, as typed into the inputs.
+struct FileParameters {
+    double DeltaEd1 = 0, Nd1 = 0, DeltaEd2 = 0, Nd2 = 0;
+    double DeltaEa1 = 0, Na1 = 0, DeltaEa2 = 0, Na2 = 0;
+    std::int32_t ConditionKind = 0;
+    double TStart = 0, TEnd = 0, TStep = 0;
+    std::int32_t DonorSpecies = 0, AcceptorSpecies = 0;
+
+    /// The record's current values of the fourteen fields.
+    static FileParameters From(const TCalcState& s);
+    /// Stores the fourteen values into the record.
+    void StoreInto(TCalcState& s) const;
+
+    bool operator==(const FileParameters&) const = default;
+};
+
+// What a load leaves for the window besides the record: the verdict from the last row
+// and the points to draw.
+struct LoadedResult {
+    Verdict verdict;
+    std::vector<PlotPoint> points;
+    int recordedRows = 0;  // rows put into the columns
+};
+
+// The input texts a load leaves in the window.
+struct RestoredInputs {
+    DopantTexts dopants;  // Edit1 ... ComboBox4, in DopantInput order
+    std::string Edit6, Edit7;
+    std::string step;  // ComboBox5 selects the item with this text, if it has one
+};
+
+/// The first step of both saves: converts the inputs that the recorded condition uses
+/// (StrToFloat, each stored at once, so a text that is no number throws EConvertError
+/// with the fields before it already changed) and sets the unused dopants to 0. For a
+/// ConditionKind outside 1 to 6 nothing is read or set.
+void RefreshDopantValues(TCalcState& s, const DopantTexts& texts);
+
+/// The parameter lines both files share, from the record: the eight dopant values and the
+/// condition when ConditionKind is 1 to 6, then TStart, TEnd, TStep, "1" and the species.
+std::vector<std::string> ParameterLines(const TCalcState& s);
+
+/// The inputs as a load leaves them: each the FloatToStr text of its field, and both
+/// inputs of a dopant whose concentration is exactly 0 showing "設定なし".
+RestoredInputs RestoredInputTexts(const TCalcState& s);
+
+}  // namespace fermi

@@ -1,0 +1,124 @@
+#include "files/value_scanner.h"
+
+#include <locale.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace fermi {
+namespace {
+
+constexpr int kEof = std::char_traits<char>::eof();
+
+// The largest magnitude whose 15-digit text still reads back as a finite double.
+constexpr double kLargestWritable = 1.79769313486231e308;
+
+bool IsSpace(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(int c) {
+    return c >= '0' && c <= '9';
+}
+
+locale_t CLocale() {
+    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
+}  // namespace
+
+bool ValueScanner::SkipSpace() {
+    for (int c = in_.sgetc(); c != kEof; c = in_.snextc()) {
+        if (!IsSpace(c)) return true;
+        if (c == '\n') ++line_;
+    }
+    return false;
+}
+
+ValueScanner::Result ValueScanner::ReadDouble(double& value) {
+    taken_ = 0;
+    if (!SkipSpace()) return Result::End;
+    std::string text;
+    int c = in_.sgetc();
+    if (c == '+' || c == '-') {
+        text += static_cast<char>(c);
+        c = in_.snextc();
+    }
+    bool digits = false;
+    for (; IsDigit(c); c = in_.snextc()) {
+        text += static_cast<char>(c);
+        digits = true;
+    }
+    if (c == '.') {
+        text += '.';
+        for (c = in_.snextc(); IsDigit(c); c = in_.snextc()) {
+            text += static_cast<char>(c);
+            digits = true;
+        }
+    }
+    if (!digits) return Result::NotANumber;
+    if (c == 'e' || c == 'E') {
+        // Taken whole only with its digits; "1e" is the number 1 and the text "e".
+        std::string exponent(1, static_cast<char>(c));
+        c = in_.snextc();
+        if (c == '+' || c == '-') {
+            exponent += static_cast<char>(c);
+            c = in_.snextc();
+        }
+        const std::size_t signLength = exponent.size();
+        for (; IsDigit(c); c = in_.snextc()) exponent += static_cast<char>(c);
+        if (exponent.size() > signLength) {
+            text += exponent;
+        } else {
+            taken_ = exponent.size();
+        }
+    }
+    const double v = strtod_l(text.c_str(), nullptr, CLocale());
+    if (!(std::fabs(v) <= kLargestWritable)) return Result::NotANumber;
+    value = v;
+    return Result::Ok;
+}
+
+ValueScanner::Result ValueScanner::ReadInt(std::int32_t& value) {
+    taken_ = 0;
+    if (!SkipSpace()) return Result::End;
+    int c = in_.sgetc();
+    bool negative = false;
+    if (c == '+' || c == '-') {
+        negative = c == '-';
+        c = in_.snextc();
+    }
+    if (!IsDigit(c)) return Result::NotANumber;
+    long long v = 0;
+    bool overflow = false;
+    for (; IsDigit(c); c = in_.snextc()) {
+        v = v * 10 + (c - '0');
+        if (v > static_cast<long long>(std::numeric_limits<std::int32_t>::max()) + 1) {
+            overflow = true;
+            v = 0;
+        }
+    }
+    if (negative) v = -v;
+    if (overflow || v > std::numeric_limits<std::int32_t>::max()) return Result::NotANumber;
+    value = static_cast<std::int32_t>(v);
+    return Result::Ok;
+}
+
+ValueScanner::Result ValueScanner::DiscardLine(std::size_t limit) {
+    std::size_t count = taken_;
+    taken_ = 0;
+    for (int c = in_.sbumpc(); c != kEof; c = in_.sbumpc()) {
+        ++count;
+        if (c == '\n') {
+            ++line_;
+            return Result::Ok;
+        }
+        if (count > limit && !IsSpace(c)) return Result::LineTooLong;
+    }
+    return Result::Ok;
+}
+
+}  // namespace fermi
