@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calc_state.h"
+#include "calc/run_inputs.h"
+#include "files/result_file.h"
+#include "files/text_export.h"
+#include "views/plot_data.h"
+
+namespace fermi::testing_files {
+
+// The Run of the start-up inputs (condition 1, 39 meV, 1e16 cm^-3, 10 K to 700 K by
+// 0.1 K) on the NT family, with the species buttons Sb and B recorded, and its plot.
+inline TCalcState StartupRun(const RunTexts& texts = RunTexts{}) {
+    TCalcState s;
+    s.PlatformKind = 2;
+    s.DonorSpecies = 1;
+    s.AcceptorSpecies = 1;
+    if (RunCalculation(s, texts) != nullptr) throw std::logic_error("run refused");
+    PlotRows(s);
+    return s;
+}
+
+// A short Run: 10 K to 11 K by 0.1 K (K = 9, 11 rows recorded).
+inline TCalcState ShortRun() {
+    RunTexts t;
+    t.Edit7 = "11";
+    return StartupRun(t);
+}
+
+// The lines of a file whose every line ends with CR LF; a missing CR LF or a bare LF
+// shows as a line "<no CR LF>" so that comparisons fail visibly.
+inline std::vector<std::string> CrLfLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find("\r\n");
+        const std::string_view line = bytes.substr(0, end);
+        if (end == std::string_view::npos || line.find('\n') != std::string_view::npos) {
+            lines.push_back("<no CR LF>");
+            break;
+        }
+        lines.emplace_back(line);
+        bytes.remove_prefix(end + 2);
+    }
+    return lines;
+}
+
+// What a failed load must leave as it was.
+struct RecordSnapshot {
+    FileParameters parameters;
+    int ResultCount, StepCount, GridRowCount;
+    double Nd1, ElectronDensity, HoleDensity;
+    std::vector<std::string> rows;
+
+    static RecordSnapshot Of(const TCalcState& s) {
+        return {FileParameters::From(s), s.ResultCount, s.StepCount, s.GridRowCount, s.Nd1,
+                s.ElectronDensity,       s.HoleDensity, AllRows(s)};
+    }
+    bool operator==(const RecordSnapshot&) const = default;
+};
+
+}  // namespace fermi::testing_files

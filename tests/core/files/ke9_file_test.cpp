@@ -1,0 +1,156 @@
+#include "files/ke9_file.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/errors.h"
+#include "calc/messages.h"
+#include "conditions/conditions.h"
+#include "file_test_support.h"
+#include "files/pane_file.h"
+
+namespace fermi {
+namespace {
+
+using testing_files::CrLfLines;
+using testing_files::ShortRun;
+using testing_files::StartupRun;
+
+// Loads a file's bytes into a record as the window's load command does.
+LoadedResult Load(TCalcState& s, const std::string& bytes) {
+    ResetForKe9Load(s);
+    return ApplyKe9File(s, ParseKe9File(bytes, "run.ke9", FileParameters::From(s)));
+}
+
+TEST(Ke9Save, startup_run_writes_fifteen_lines) {
+    TCalcState s = StartupRun();
+    EXPECT_EQ(
+        Ke9FileBytes(s, RunTexts{}.dopants),
+        "39\r\n1E16\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n10\r\n700\r\n0.1\r\n1\r\n1\r\n1\r\n");
+}
+
+TEST(Ke9Save, before_any_run_writes_the_six_lines_from_the_start_temperature) {
+    TCalcState s;
+    EXPECT_EQ(Ke9FileBytes(s, RunTexts{}.dopants), "0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n");
+}
+
+// A run of each condition with its presets, species P and In recorded, 10 K to 30 K by 1 K.
+TCalcState ConditionRun(int kind) {
+    const ConditionInfo& c = *FindCondition(kind);
+    RunTexts t;
+    t.dopants = ConditionTexts(c, "45", "160");
+    t.RadioButton1Selected = kind == 1;
+    t.Edit7 = "30";
+    t.ComboBox5 = "1";
+    TCalcState s;
+    s.PlatformKind = 2;
+    s.ConditionKind = kind;
+    s.DonorSpecies = 2;
+    s.AcceptorSpecies = 4;
+    if (RunCalculation(s, t) != nullptr) throw std::logic_error("run refused");
+    PlotRows(s);
+    return s;
+}
+
+class Ke9RoundTripTest : public testing::TestWithParam<int> {};
+
+TEST_P(Ke9RoundTripTest, load_recomputes_the_run_and_saving_at_once_writes_the_same_lines) {
+    const int kind = GetParam();
+    TCalcState run = ConditionRun(kind);
+    const std::string saved = Ke9FileBytes(run, ConditionTexts(*FindCondition(kind), "45", "160"));
+    ASSERT_EQ(CrLfLines(saved).size(), 15u);
+
+    TCalcState s;
+    const LoadedResult r = Load(s, saved);
+    EXPECT_EQ(AllRows(s), AllRows(run));
+    EXPECT_EQ(s.ResultCount, run.ResultCount);
+    EXPECT_EQ(r.recordedRows, 21);
+    EXPECT_EQ(r.points.size(), 20u);
+    EXPECT_EQ(r.verdict.carrier, MajorityCarrier(ConditionRun(kind)).carrier);
+    EXPECT_EQ(s.Nd1, run.Nd1);  // back in cm^-3, as typed
+    EXPECT_EQ(Ke9FileBytes(s, RestoredInputTexts(s).dopants), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, Ke9RoundTripTest, testing::Range(1, 7), [](const auto& info) {
+    return "condition_" + std::to_string(info.param);
+});
+
+TEST(Ke9Load, nine_line_file_of_the_earlier_form_takes_the_range_of_the_last_run) {
+    TCalcState s = ShortRun();  // 10 K to 11 K by 0.1 K, species 1 and 1
+    s.DonorSpecies = 3;
+    Load(s, "45\r\n2e15\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
+    EXPECT_EQ(s.TStart, 10);
+    EXPECT_EQ(s.TEnd, 11);
+    EXPECT_EQ(s.TStep, 0.1);
+    EXPECT_EQ(s.DonorSpecies, 3);
+    EXPECT_EQ(s.DeltaEd1, 45);
+    EXPECT_EQ(s.Nd1, 2e15);
+    EXPECT_EQ(s.ResultCount, 9);
+    EXPECT_EQ(s.TemperatureColumn.Element(10), "11.0");
+}
+
+TEST(Ke9Load, condition_6_shows_not_set_in_the_inputs_of_absent_dopants) {
+    TCalcState s;
+    Load(s, "0\r\n0\r\n0\r\n0\r\n45\r\n1e15\r\n0\r\n0\r\n6\r\n10\r\n20\r\n1\r\n1\r\n0\r\n1\r\n");
+    const RestoredInputs in = RestoredInputTexts(s);
+    const std::string notSet(kNotSet);
+    EXPECT_EQ(in.dopants,
+              (DopantTexts{notSet, notSet, notSet, notSet, "45", "1E15", notSet, notSet}));
+    EXPECT_EQ(in.Edit6, "10");
+    EXPECT_EQ(in.Edit7, "20");
+    EXPECT_EQ(in.step, "1");
+}
+
+TEST(Ke9Save, a_used_dopant_shown_as_not_set_stops_the_save_before_any_line) {
+    // Condition 2 with no acceptor: after the load its inputs show "設定なし".
+    TCalcState s;
+    Load(s, "39\r\n1e16\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n10\r\n20\r\n1\r\n1\r\n1\r\n1\r\n");
+    const DopantTexts texts = RestoredInputTexts(s).dopants;
+    s.Nd1 = 5;
+    try {
+        Ke9FileBytes(s, texts);
+        FAIL() << "saved";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.what(), FormatMessage(kMsgNotANumber, kNotSet));
+    }
+    EXPECT_EQ(s.Nd1, 1e16);  // donor 1 was converted before acceptor 1 failed
+}
+
+struct SpellingCase {
+    const char* name;
+    const char* bytes;
+};
+
+void PrintTo(const SpellingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Ke9SpellingTest : public testing::TestWithParam<SpellingCase> {};
+
+TEST_P(Ke9SpellingTest, reads_the_same_values_as_the_written_file) {
+    const FileParameters written = ParseKe9File(
+        "39\r\n1E16\r\n0\r\n0\r\n45\r\n1E15\r\n0\r\n0\r\n2\r\n10\r\n700\r\n0.1\r\n1\r\n3\r\n2\r\n",
+        "a.ke9", {});
+    EXPECT_EQ(ParseKe9File(GetParam().bytes, "b.ke9", {}), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, Ke9SpellingTest,
+    testing::Values(
+        SpellingCase{"line_13_holds_49_characters_of_text",
+                     "39\r\n1E16\r\n0\r\n0\r\n45\r\n1E15\r\n0\r\n0\r\n2\r\n10\r\n700\r\n0.1\r\n"
+                     "this line is skipped whatever it holds, 49 chars\r\n3\r\n2\r\n"},
+        SpellingCase{"text_after_each_value",
+                     "39 meV\r\n1e16 cm-3\r\n0\r\n0\r\n45\r\n1e+15\r\n0\r\n0\r\n2.7\r\n10 K\r\n"
+                     "700K\r\n0.1e\r\n1\r\n3 As\r\n2 Al\r\n"},
+        SpellingCase{"blank_lines_and_spaces_before_values",
+                     "\r\n  39\r\n\r\n\t1E16\r\n0\r\n0\r\n45\r\n1E15\r\n0\r\n0\r\n2\r\n10\r\n"
+                     "700\r\n0.1\r\n1\r\n3\r\n2\r\n"},
+        SpellingCase{"lf_line_ends_and_no_end_after_the_last_value",
+                     "39\n1E16\n0\n0\n45\n1E15\n0\n0\n2\n10\n700\n0.1\n1\n3\n2"},
+        SpellingCase{"signs_points_and_exponents",
+                     "+39.0\r\n10000000000000000\r\n-0\r\n.0\r\n4.5e1\r\n1E+15\r\n0.\r\n0e5\r\n"
+                     "+2\r\n1e1\r\n7E2\r\n1E-1\r\n1\r\n3\r\n2\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace fermi

@@ -1,0 +1,162 @@
+#include "files/kek_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "calc/messages.h"
+#include "calc/number_text.h"
+#include "file_test_support.h"
+#include "files/pane_file.h"
+#include "files/shift_jis.h"
+
+namespace fermi {
+namespace {
+
+using testing_files::CrLfLines;
+using testing_files::ShortRun;
+using testing_files::StartupRun;
+
+const std::vector<std::string> kStartupParameters{"39", "1E16", "0",   "0",   "0", "0", "0", "0",
+                                                  "1",  "10",   "700", "0.1", "1", "1", "1"};
+
+TEST(KekSave, startup_run_writes_header_fifteen_parameters_and_6900_rows) {
+    TCalcState s = StartupRun();
+    const std::string bytes = KekFileBytes(s, RunTexts{}.dopants);
+    const std::vector<std::string> lines = CrLfLines(bytes);
+    ASSERT_EQ(lines.size(), 6916u);
+    // The header in Shift-JIS: 65 bytes, starting with "%温度（K)　".
+    EXPECT_EQ(lines[0].size(), 65u);
+    EXPECT_EQ(lines[0].substr(0, 11), "%\x89\xb7\x93\x78\x81\x69K)\x81\x40");
+    EXPECT_EQ(FromShiftJis(lines[0]), kHeaderLine);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 16), kStartupParameters);
+    EXPECT_EQ(lines[16], "10.0 1.1488974131 4420509295560.34 0");
+    EXPECT_EQ(lines.back().substr(0, 6), "699.9 ");  // row 6899; the run's 700.0 K row stays out
+}
+
+TEST(KekSave, every_platform_family_writes_the_same_file) {
+    TCalcState s = ShortRun();
+    const std::string nt = KekFileBytes(s, RunTexts{}.dopants);
+    for (int kind : {0, 1}) {
+        s.PlatformKind = kind;
+        EXPECT_EQ(KekFileBytes(s, RunTexts{}.dopants), nt) << "PlatformKind " << kind;
+    }
+}
+
+struct RowBoundCase {
+    const char* name;
+    std::function<TCalcState()> state;
+    std::size_t lines;
+};
+
+void PrintTo(const RowBoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KekRowBoundTest : public testing::TestWithParam<RowBoundCase> {};
+
+TEST_P(KekRowBoundTest, writes_rows_0_to_ResultCount_that_the_columns_hold) {
+    TCalcState s = GetParam().state();
+    EXPECT_EQ(CrLfLines(KekFileBytes(s, RunTexts{}.dopants)).size(), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, KekRowBoundTest,
+                         testing::Values(
+                             // Condition 0: the header and lines 11 to 16 only (0, 0, 0, 1, 0, 0).
+                             RowBoundCase{"before_any_run", [] { return TCalcState{}; }, 7},
+                             RowBoundCase{"short_run", ShortRun, 16 + 10},
+                             RowBoundCase{"after_clear",
+                                          [] {
+                                              TCalcState s = ShortRun();
+                                              s.ClearColumns();  // ResultCount keeps 9
+                                              return s;
+                                          },
+                                          16},
+                             RowBoundCase{"columns_shorter_than_ResultCount",
+                                          [] {
+                                              TCalcState s = ShortRun();
+                                              s.ResultCount = 50;
+                                              return s;
+                                          },
+                                          16 + 11}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Loads a file's bytes into a record as the window's load command does.
+LoadedResult Load(TCalcState& s, const std::string& bytes) {
+    return ApplyKekFile(s, ParseKekFile(bytes, "run.kek"));
+}
+
+TEST(KekLoad, restores_parameters_and_rows_as_FloatToStr_texts) {
+    TCalcState run = StartupRun();
+    const std::string saved = KekFileBytes(run, RunTexts{}.dopants);
+
+    TCalcState s;
+    const LoadedResult r = Load(s, saved);
+    EXPECT_EQ(FileParameters::From(s), FileParameters::From(run));
+    EXPECT_EQ(s.ResultCount, 6899);
+    EXPECT_EQ(s.StepCount, 6899);
+    ASSERT_EQ(s.TemperatureColumn.Count(), 6900);
+    EXPECT_EQ(s.TemperatureColumn.Element(0), "10");
+    EXPECT_EQ(s.FermiColumn.Element(0), "1.1488974131");
+    EXPECT_EQ(s.TemperatureColumn.Element(6899), "699.9");
+    EXPECT_EQ(r.verdict.carrier, kVerdictElectron);
+    EXPECT_EQ(r.verdict.type, kVerdictN);
+    EXPECT_EQ(r.points.size(), 6899u);
+    EXPECT_EQ(s.Temperature, 10.0);  // the plot leaves row 0
+}
+
+TEST(KekLoad, saving_again_changes_only_the_row_texts_to_their_general_form) {
+    TCalcState run = StartupRun();
+    const std::vector<std::string> first = CrLfLines(KekFileBytes(run, RunTexts{}.dopants));
+
+    TCalcState s;
+    Load(s, PlainTextFile(first));
+    const std::string again = KekFileBytes(s, RestoredInputTexts(s).dopants);
+    const std::vector<std::string> second = CrLfLines(again);
+    ASSERT_EQ(second.size(), first.size());
+    EXPECT_EQ(std::vector<std::string>(second.begin(), second.begin() + 16),
+              std::vector<std::string>(first.begin(), first.begin() + 16));
+    EXPECT_EQ(second[16], "10 1.1488974131 4420509295560.34 0");
+    for (std::size_t i = 16; i < first.size(); ++i) {
+        // Each text is the general form of the number the run wrote: "10.0" gives "10",
+        // "0.5850000000" gives "0.585".
+        std::string expected;
+        std::size_t from = 0;
+        for (int field = 0; field < 4; ++field) {
+            const std::size_t to = first[i].find(' ', from);
+            expected +=
+                (field ? " " : "") + FloatToStr(StrToFloat(first[i].substr(from, to - from)));
+            from = to + 1;
+        }
+        ASSERT_EQ(second[i], expected) << "line " << i + 1;
+    }
+    // Once in that form, a load and a save give the same file.
+    TCalcState t;
+    Load(t, again);
+    EXPECT_EQ(KekFileBytes(t, RestoredInputTexts(t).dopants), again);
+}
+
+TEST(KekLoad, replaces_rows_from_0_and_keeps_the_tail_of_longer_columns) {
+    TCalcState s = StartupRun();  // 6901 elements
+    TCalcState shortRun = ShortRun();
+    Load(s, KekFileBytes(shortRun, RunTexts{}.dopants));
+    EXPECT_EQ(s.ResultCount, 9);
+    ASSERT_EQ(s.TemperatureColumn.Count(), 6901 + 10);
+    EXPECT_EQ(s.TemperatureColumn.Element(9), "10.9");
+    EXPECT_EQ(s.TemperatureColumn.Element(10), "11.0");  // left from the earlier run
+    EXPECT_EQ(s.TemperatureColumn.Element(6901), "0");   // the first placeholder
+    EXPECT_TRUE(s.Diagnostics.empty());
+}
+
+TEST(KekLoad, equal_densities_in_the_last_row_give_holes_and_p_type) {
+    TCalcState run = ShortRun();
+    std::vector<std::string> lines = CrLfLines(KekFileBytes(run, RunTexts{}.dopants));
+    lines.back() = "10.9 0.5 1E10 1E10";
+    TCalcState s;
+    const LoadedResult r = Load(s, PlainTextFile(lines));
+    EXPECT_EQ(r.verdict.carrier, kVerdictHole);
+    EXPECT_EQ(r.verdict.type, kVerdictP);
+}
+
+}  // namespace
+}  // namespace fermi
