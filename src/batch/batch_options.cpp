@@ -1,11 +1,24 @@
 #include "batch_options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <stdexcept>
 
 #include "conditions/conditions.h"
 
 namespace fermi::batch {
+
+std::optional<ResultFileForm> LoadedForm(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::nullopt;
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ext == "kek") return ResultFileForm::Kek;
+    if (ext == "ke9") return ResultFileForm::Ke9;
+    return std::nullopt;
+}
 
 Options ParseOptions(const std::vector<std::string>& args) {
     Options o;
@@ -16,7 +29,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
         {"--ea2", &Options::ea2},           {"--na2", &Options::na2},
         {"--from", &Options::from},         {"--to", &Options::to},
         {"--step", &Options::step},         {"--donor", &Options::donor},
-        {"--acceptor", &Options::acceptor},
+        {"--acceptor", &Options::acceptor}, {"--load", &Options::load},
+        {"--save-kek", &Options::saveKek},  {"--save-ke9", &Options::saveKe9},
+        {"--export", &Options::exportFile},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -57,17 +72,30 @@ Options ParseOptions(const std::vector<std::string>& args) {
     };
     checkSpecies(o.donor, true, "--donor", "Sb, P or As");
     checkSpecies(o.acceptor, false, "--acceptor", "B, Al, Ga or In");
+    if (o.load) {
+        if (!LoadedForm(*o.load)) {
+            throw std::invalid_argument("--load takes a .kek or .ke9 file, not '" + *o.load + "'");
+        }
+        // A load replaces the calculation, as it does in the window.
+        const bool calculation = o.condition || o.donor || o.acceptor || o.ed1 || o.nd1 || o.ed2 ||
+                                 o.nd2 || o.ea1 || o.na1 || o.ea2 || o.na2 || o.from || o.to ||
+                                 o.step;
+        if (calculation) {
+            throw std::invalid_argument(
+                "--load cannot be combined with the doping and temperature options");
+        }
+    }
     return o;
 }
 
 std::string UsageText() {
     return R"(Usage: fermicalc-batch [options]
 
-Runs the carrier calculation of fermicalc without a window and prints the rows that the
-text export writes ("T Ef n p", single spaces, one row a line) to standard output; the
-verdict and the row counts go to standard error. With no options it runs the window's
-start-up calculation: condition 1 (one donor, Sb, 39 meV, 1e16 cm^-3), 10 K to 700 K by
-0.1 K.
+Runs the carrier calculation of fermicalc without a window, or loads a result file, and
+prints the rows that the text export writes ("T Ef n p", single spaces, one row a line)
+to standard output, or writes the files asked for; the verdict and the row counts go to
+standard error. With no options it runs the window's start-up calculation: condition 1
+(one donor, Sb, 39 meV, 1e16 cm^-3), 10 K to 700 K by 0.1 K.
 
 Doping:
   --condition N   doping condition 1..6 (default 1):
@@ -91,12 +119,25 @@ Temperatures (K):
   --step T        step, any value above 0 (default 0.1); a sweep of more than 100000
                   rows is refused
 
+Result files (the files the window writes on the NT family; each file is replaced
+whole or not at all):
+  --load FILE     load a result file instead of calculating, as the window loads it: a
+                  .kek file brings back its rows, a .ke9 file is calculated again; not
+                  with the doping and temperature options
+  --save-kek FILE save the inputs and the rows (NT-family result file)
+  --save-ke9 FILE save the inputs only (9x-family result file)
+  --export FILE   write the rows of the text export, CR LF after each
+                  the species codes saved are those of --donor and --acceptor (0 when
+                  not given), or those of the loaded file
+
 Output:
   --all-rows      print every recorded row, not only the rows the text export holds
+                  (rows are printed only when no file is written)
   --help          this text
 
-Exit status: 0 on success, 2 when an input is refused (the message goes to standard
-error, with the offending text for a value that is not a number).
+Exit status: 0 on success, 2 when an input or a file is refused or a file cannot be
+written (the message goes to standard error, with the offending text for a value that
+is not a number).
 )";
 }
 

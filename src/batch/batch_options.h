@@ -12,9 +12,17 @@ struct Options {
     std::optional<std::string> donor, acceptor;  // element symbols
     std::optional<std::string> ed1, nd1, ed2, nd2, ea1, na1, ea2, na2;
     std::optional<std::string> from, to, step;
+    std::optional<std::string> load;  // a ".kek" or ".ke9" file, instead of the calculation
+    std::optional<std::string> saveKek, saveKe9, exportFile;
     bool allRows = false;
     bool help = false;
 };
+
+// The two result files, told apart by their extensions.
+enum class ResultFileForm { Kek, Ke9 };
+
+/// The form of a file by its extension (".kek" or ".ke9", in any case), or none.
+std::optional<ResultFileForm> LoadedForm(const std::string& path);
 
 /// Parses the arguments (without the program name). Throws std::invalid_argument with a
 /// message for an unknown option, a missing value or a bad choice.

@@ -3,6 +3,9 @@
 #include <ostream>
 
 #include "calc/errors.h"
+#include "files/atomic_write.h"
+#include "files/ke9_file.h"
+#include "files/kek_file.h"
 #include "files/text_export.h"
 #include "views/plot_data.h"
 
@@ -41,21 +44,65 @@ RunTexts TextsFor(const Options& o) {
     return t;
 }
 
+namespace {
+
+// The selections a load finds in the window right after start-up: "ドナー1個の時", Sb and B
+// selected, no action run. Selecting the loaded species buttons leaves the codes as loaded;
+// selecting another condition button runs its action, which records the selected species
+// of each kind the condition uses (so a code of 0 becomes Sb's or B's 1).
+void RestoreSelections(TCalcState& s) {
+    const ConditionInfo* condition = FindCondition(s.ConditionKind);
+    if (!condition || condition->kind == 1) return;
+    const SpeciesInfo* donor = FindSpecies(true, s.DonorSpecies);
+    const SpeciesInfo* acceptor = FindSpecies(false, s.AcceptorSpecies);
+    if (condition->donor1) s.DonorSpecies = donor ? donor->code : 1;
+    if (condition->acceptor1) s.AcceptorSpecies = acceptor ? acceptor->code : 1;
+}
+
+// The load command of the window for the file's form.
+LoadedResult Load(const std::string& path, TCalcState& s) {
+    if (LoadedForm(path) == ResultFileForm::Kek) return ApplyKekFile(s, ReadKekFile(path));
+    ResetForKe9Load(s);
+    return ApplyKe9File(s, ReadKe9File(path, FileParameters::From(s)));
+}
+
+}  // namespace
+
 int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err) {
     s.PlatformKind = 2;
     if (o.condition) s.ConditionKind = *o.condition;
     if (o.donor) s.DonorSpecies = FindSpeciesBySymbol(*o.donor)->code;
     if (o.acceptor) s.AcceptorSpecies = FindSpeciesBySymbol(*o.acceptor)->code;
     try {
-        if (const Message* m = RunCalculation(s, TextsFor(o))) {
-            err << m->text << '\n';
-            return 2;
+        // The texts in the dopant inputs, which the saves read again.
+        DopantTexts inputs;
+        int recorded = 0;
+        Verdict v;
+        if (o.load) {
+            const LoadedResult loaded = Load(*o.load, s);
+            RestoreSelections(s);
+            inputs = RestoredInputTexts(s).dopants;
+            recorded = loaded.recordedRows;
+            v = loaded.verdict;
+        } else {
+            const RunTexts texts = TextsFor(o);
+            if (const Message* m = RunCalculation(s, texts)) {
+                err << m->text << '\n';
+                return 2;
+            }
+            inputs = texts.dopants;
+            recorded = s.ResultCount;
+            v = MajorityCarrier(s);
+            PlotRows(s);
         }
-        const int recorded = s.ResultCount;
-        const Verdict v = MajorityCarrier(s);
-        PlotRows(s);
-        for (const std::string& row : o.allRows ? AllRows(s) : TextExportRows(s))
-            out << row << '\n';
+        const bool writesFiles = o.saveKek || o.saveKe9 || o.exportFile;
+        if (!writesFiles) {
+            for (const std::string& row : o.allRows ? AllRows(s) : TextExportRows(s))
+                out << row << '\n';
+        }
+        if (o.saveKek) WriteFileAtomically(*o.saveKek, KekFileBytes(s, inputs));
+        if (o.saveKe9) WriteFileAtomically(*o.saveKe9, Ke9FileBytes(s, inputs));
+        if (o.exportFile) WriteFileAtomically(*o.exportFile, TextExportBytes(s));
         err << "verdict: " << v.carrier << ' ' << v.type << '\n'
             << "rows recorded: " << recorded << ", rows exported: " << s.ResultCount << '\n';
         return 0;

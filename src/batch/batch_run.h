@@ -12,8 +12,9 @@ namespace fermi::batch {
 /// presets, species presets, then explicit values.
 RunTexts TextsFor(const Options& o);
 
-/// Runs the batch command: calculation, then the rows to out and the summary to err.
-/// Returns the exit status (0, or 2 for a refused input).
+/// Runs the batch command: the calculation or a load, then the rows to out (or the files
+/// asked for, as the window writes them) and the summary to err. Returns the exit status
+/// (0, or 2 for a refused input or file, or a file that cannot be written).
 int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err);
 
 }  // namespace fermi::batch
