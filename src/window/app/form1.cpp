@@ -119,6 +119,7 @@ void TForm1::createMenus() {
 
     FileF1 = MainMenu1->addMenu(Q(kFileF1));
     FileF1->setObjectName(QStringLiteral("FileF1"));
+    FileF1->menuAction()->setObjectName(QStringLiteral("FileF1"));
     Save1 = menu(FileF1, "Save1", kSave1);
     N981 = item(Save1, "N981", kN981);
     NT1 = item(Save1, "NT1", kNT1);
@@ -130,6 +131,7 @@ void TForm1::createMenus() {
 
     H1 = MainMenu1->addMenu(Q(kH1));
     H1->setObjectName(QStringLiteral("H1"));
+    H1->menuAction()->setObjectName(QStringLiteral("H1"));
     U1 = item(H1, "U1", kU1);
     About1 = item(H1, "About1", kAbout1);
     K1 = item(H1, "K1", kK1);

@@ -1,0 +1,308 @@
+// The Run command: a full sweep from the start-up inputs, the refusals and what an early
+// end leaves behind, the platform query and the first-use notice.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <cmath>
+
+#include "app/qt_text.h"
+#include "app/string_grid.h"
+#include "calc/errors.h"
+#include "support/ui_fixture.h"
+#include "views/chart.h"
+
+using namespace fermi;
+using namespace fermi::window;
+
+Q_DECLARE_METATYPE(std::optional<int>)
+
+namespace {
+
+std::string NotANumber(std::string_view text) {
+    return FormatMessage(kMsgNotANumber, text);
+}
+
+}  // namespace
+
+class RunTest : public testing::UiFixture {
+    Q_OBJECT
+
+    void expectSeriesEmpty() {
+        for (const TChart* chart : {form().Chart1, form().Chart3}) {
+            QCOMPARE(chart->PointCount(0), 0);
+            QCOMPARE(chart->PointCount(1), 0);
+        }
+        QCOMPARE(form().Chart2->PointCount(0), 0);
+    }
+
+  private slots:
+    void run_from_start_up_fills_columns_grid_and_charts() {
+        const std::vector<testing::ShownBox> boxes = run();
+
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].text, std::string(kMsgM10));
+        QCOMPARE(boxes[0].title, std::string(kTitleInfo));
+        QVERIFY(boxes[0].icon == MessageIcon::Information);
+
+        const TCalcState& s = form().State;
+        QCOMPARE(s.TemperatureColumn.Count(), 6901);
+        QCOMPARE(s.HoleColumn.Count(), 6901);
+        QCOMPARE(s.ConditionKind, 1);
+        QCOMPARE(s.RunCount, 1);
+        QCOMPARE(s.PlatformKind, 2);
+        QCOMPARE(s.ResultCount, 6899);
+
+        const TStringGrid& grid = *form().StringGrid1;
+        QCOMPARE(s.GridRowCount, 6902);
+        QCOMPARE(grid.RowCount(), 6902);
+        QCOMPARE(grid.Cell(0, 0), std::string(kGridHeader0));
+        QCOMPARE(grid.Cell(3, 0), std::string(kGridHeader3));
+        QCOMPARE(grid.Cell(0, 1), std::string("10.0"));
+        QCOMPARE(grid.Cell(0, 6901), std::string("700.0"));
+        QCOMPARE(grid.Cell(2, 6901), s.ElectronColumn.Element(6900));
+        QCOMPARE(grid.model()->rowCount(), 6901);
+
+        QCOMPARE(form().ProgressBar1->maximum(), 6899);
+        QCOMPARE(form().Edit5->text(), Q(kVerdictElectron));
+        QCOMPARE(form().Edit8->text(), Q(kVerdictN));
+        QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().RichEdit1->toPlainText(), Q(kHeaderLine));
+
+        QCOMPARE(form().Chart1->PointCount(0), 6899);
+        QCOMPARE(form().Chart1->PointCount(1), 6899);
+        QCOMPARE(form().Chart2->PointCount(0), 6899);
+        QCOMPARE(form().Chart3->PointCount(0), 6899);
+        // Ascending x: the highest plotted temperature, 699.8 K, comes first.
+        const double lowestX = static_cast<double>(1000 / static_cast<long double>(699.8));
+        QCOMPARE(form().Chart1->PointX(0, 0), lowestX);
+        QCOMPARE(form().Chart2->PointX(0, 0), lowestX);
+        QCOMPARE(form().Chart1->PointX(0, 6898), 100.0);
+    }
+
+    void log_chart_leaves_out_densities_of_zero() {
+        run();
+        const TCalcState& s = form().State;
+        int drawable = 0;
+        for (int i = 0; i < s.ResultCount; ++i) {
+            if (s.HoleColumn.Element(static_cast<std::size_t>(i)) != "0") ++drawable;
+        }
+        QVERIFY(drawable < s.ResultCount);
+        QCOMPARE(form().Chart3->PointCount(1), drawable);
+        QCOMPARE(form().Chart1->PointCount(1), s.ResultCount);
+    }
+
+    void refused_run_ends_early_and_keeps_grid_and_verdict_data() {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("rangeSet");
+        QTest::addColumn<bool>("noticeHidden");
+        auto row = [](const char* name, const char* condition, const char* input, QString text,
+                      std::string_view expected, std::string_view title, bool rangeSet,
+                      bool noticeHidden) {
+            QTest::newRow(name) << QString::fromLatin1(condition) << QString::fromLatin1(input)
+                                << text << Q(expected) << Q(title) << rangeSet << noticeHidden;
+        };
+        const QString zero = QStringLiteral("0");
+        row("start at 0 K", "", "Edit6", zero, kMsgM2, kTitleCaution, false, true);
+        row("end at 0 K", "", "Edit7", zero, kMsgM2, kTitleCaution, false, true);
+        row("end at 1000.2 K", "", "Edit7", QStringLiteral("1000.2"), kMsgM3, kTitleCaution, false,
+            true);
+        row("start above end", "", "Edit6", QStringLiteral("800"), kMsgM4, kTitleCaution, false,
+            true);
+        row("ΔED1 of 0", "", "Edit1", zero, kMsgM5, kTitleCaution, true, true);
+        row("ΔED1 below 0 with condition 5", "RadioButton6", "Edit1", QStringLiteral("-3"), kMsgM5,
+            kTitleCaution, true, true);
+        row("ΔEA1 of 0 with condition 6", "RadioButton2", "Edit2", zero, kMsgM6, kTitleCaution,
+            true, true);
+        row("ΔED2 of 0 with condition 4", "RadioButton4", "Edit3", zero, kMsgM7, kTitleCaution,
+            true, true);
+        row("ΔEA2 of 0 with condition 4", "RadioButton4", "Edit4", zero, kMsgM8, kTitleCaution,
+            true, true);
+        row("start that is not a number", "", "Edit6", QStringLiteral("1O"), NotANumber("1O"),
+            kTitleError, false, false);
+        row("empty end", "", "Edit7", QString(), NotANumber(""), kTitleError, false, false);
+        row("concentration that is not a number", "", "ComboBox1", QStringLiteral("1e16x"),
+            NotANumber("1e16x"), kTitleError, true, true);
+        row("preset text of an unused input read by condition 3", "RadioButton5", "ComboBox4",
+            Q(kNotSet), NotANumber(kNotSet), kTitleError, true, true);
+    }
+    void refused_run_ends_early_and_keeps_grid_and_verdict() {
+        QFETCH(QString, condition);
+        QFETCH(QString, input);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QFETCH(QString, title);
+        QFETCH(bool, rangeSet);
+        QFETCH(bool, noticeHidden);
+
+        // A completed run first, so that what the refused one keeps can be seen.
+        setTemperatures(QStringLiteral("10"), QStringLiteral("700"), QStringLiteral("10"));
+        QCOMPARE(run().size(), std::size_t{1});
+        const TStringGrid& grid = *form().StringGrid1;
+        const std::string lastRow = grid.Cell(0, 70);
+        QCOMPARE(grid.RowCount(), 72);
+
+        if (!condition.isEmpty()) click(form().findChild<QRadioButton*>(condition));
+        setTemperatures(QStringLiteral("20"), QStringLiteral("700"), QStringLiteral("1"));
+        QObject* target = form().findChild<QObject*>(input);
+        if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->setText(text);
+        if (auto* box = qobject_cast<QComboBox*>(target)) box->setEditText(text);
+
+        const std::vector<testing::ShownBox> boxes = run();
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(Q(boxes[0].text), expected);
+        QCOMPARE(Q(boxes[0].title), title);
+        QVERIFY(boxes[0].icon ==
+                (title == Q(kTitleError) ? MessageIcon::Error : MessageIcon::Warning));
+
+        const TCalcState& s = form().State;
+        QCOMPARE(s.TemperatureColumn.Count(), 0);
+        QCOMPARE(s.HoleColumn.Count(), 0);
+        QCOMPARE(s.RunCount, 1);
+        expectSeriesEmpty();
+        QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().RichEdit1->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().ProgressBar1->value(), 0);
+        QCOMPARE(form().ProgressBar1->maximum(), rangeSet ? 680 : 69);
+        QCOMPARE(grid.RowCount(), 72);
+        QCOMPARE(grid.Cell(0, 70), lastRow);
+        QCOMPARE(form().Edit5->text(), Q(kVerdictElectron));
+        QCOMPARE(form().Label32->isVisible(), !noticeHidden);
+        QCOMPARE(form().Label33->isVisible(), !noticeHidden);
+    }
+
+    void unknown_condition_kind_is_refused_with_m9() {
+        click(form().RadioButton2);
+        form().State.ConditionKind = 9;
+        const std::vector<testing::ShownBox> boxes = run();
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].text, std::string(kMsgM9));
+        QCOMPARE(boxes[0].title, std::string(kTitleWarning));
+        QVERIFY(boxes[0].icon == MessageIcon::Error);
+        QCOMPARE(form().State.TemperatureColumn.Count(), 0);
+    }
+
+    void platform_query_sets_the_family_or_refuses_data() {
+        QTest::addColumn<std::optional<int>>("id");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("Win32s") << std::optional<int>(0) << 1 << false;
+        QTest::newRow("9x family") << std::optional<int>(1) << 1 << false;
+        QTest::newRow("NT family") << std::optional<int>(2) << 2 << false;
+        QTest::newRow("another system") << std::optional<int>(3) << 7 << true;
+        QTest::newRow("failed query") << std::optional<int>() << 7 << false;
+    }
+    void platform_query_sets_the_family_or_refuses() {
+        QFETCH(std::optional<int>, id);
+        QFETCH(int, kind);
+        QFETCH(bool, refused);
+        form().State.PlatformKind = 7;
+        services().platformId = id;
+        form().Edit7->setText(QStringLiteral("20"));
+        const std::vector<testing::ShownBox> boxes = run();
+        QCOMPARE(form().State.PlatformKind, kind);
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].text, std::string(refused ? kMsgM1 : kMsgM10));
+        if (refused) QCOMPARE(form().ProgressBar1->maximum(), 400);
+    }
+
+    void notice_stays_after_first_run_and_goes_at_start_of_next() {
+        form().Edit7->setText(QStringLiteral("20"));
+        run();
+        QVERIFY(form().Label32->isVisible());
+        QVERIFY(form().Label33->isVisible());
+        form().Edit1->setText(QStringLiteral("0"));
+        QCOMPARE(run().front().text, std::string(kMsgM5));
+        QVERIFY(!form().Label32->isVisible());
+        QVERIFY(!form().Label33->isVisible());
+    }
+
+    void refused_first_run_does_not_count() {
+        form().Edit6->setText(QStringLiteral("0"));
+        run();
+        form().Edit6->setText(QStringLiteral("10"));
+        form().Edit7->setText(QStringLiteral("20"));
+        run();
+        QVERIFY(form().Label32->isVisible());
+        QCOMPARE(form().State.RunCount, 1);
+    }
+
+    void sweep_sizes_follow_the_row_count_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("gridRows");
+        QTest::addColumn<int>("points");
+        QTest::newRow("10 K to 700 K by 1 K") << "10"
+                                              << "700"
+                                              << "1" << 691 << 693 << 690;
+        QTest::newRow("10 K to 700 K by 10 K") << "10"
+                                               << "700"
+                                               << "10" << 70 << 72 << 69;
+        QTest::newRow("10 K to 10.495 K by 0.1 K") << "10"
+                                                   << "10.495"
+                                                   << "0.1" << 6 << 7 << 4;
+        QTest::newRow("start equal to end") << "300"
+                                            << "300"
+                                            << "0.1" << 1 << 3 << 0;
+        QTest::newRow("end of exactly 1000 K") << "990"
+                                               << "1000"
+                                               << "10" << 2 << 4 << 1;
+        QTest::newRow("end of 1000.1 K") << "1000"
+                                         << "1000.1"
+                                         << "1" << 1 << 3 << 0;
+    }
+    void sweep_sizes_follow_the_row_count() {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, step);
+        QFETCH(int, rows);
+        QFETCH(int, gridRows);
+        QFETCH(int, points);
+        setTemperatures(start, end, step);
+        QCOMPARE(run().front().text, std::string(kMsgM10));
+        QCOMPARE(form().State.TemperatureColumn.Count(), rows);
+        QCOMPARE(form().StringGrid1->RowCount(), gridRows);
+        QCOMPARE(form().Chart1->PointCount(0), points);
+        QCOMPARE(form().State.ResultCount, points);
+    }
+
+    void unused_inputs_are_not_read() {
+        form().ComboBox2->setEditText(QStringLiteral("kein"));
+        form().Edit3->setText(QStringLiteral("?"));
+        form().Edit7->setText(QStringLiteral("20"));
+        QCOMPARE(run().front().text, std::string(kMsgM10));
+        QCOMPARE(form().State.Na1, 0.0);
+        QCOMPARE(form().State.Nd1, 1e22);
+    }
+
+    void acceptor_only_gives_holes_and_p_type() {
+        click(form().RadioButton2);
+        form().Edit7->setText(QStringLiteral("20"));
+        run();
+        QCOMPARE(form().Edit5->text(), Q(kVerdictHole));
+        QCOMPARE(form().Edit8->text(), Q(kVerdictP));
+    }
+
+    void second_run_overwrites_the_grid_rows() {
+        setTemperatures(QStringLiteral("10"), QStringLiteral("700"), QStringLiteral("1"));
+        run();
+        setTemperatures(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("10"));
+        run();
+        QCOMPARE(form().StringGrid1->RowCount(), 13);
+        QCOMPARE(form().StringGrid1->Cell(0, 1), std::string("100.0"));
+        QCOMPARE(form().State.TemperatureColumn.Count(), 11);
+    }
+};
+
+QTEST_MAIN(RunTest)
+#include "run_test.moc"

@@ -1,0 +1,145 @@
+// The condition presets and the species choices, as one table of cases.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "app/qt_text.h"
+#include "support/ui_fixture.h"
+
+using namespace fermi;
+using namespace fermi::window;
+
+class PresetsTest : public testing::UiFixture {
+    Q_OBJECT
+
+    // Steps are button names to click, or "Name=text" to type into an input.
+    void perform(const QStringList& steps) {
+        for (const QString& step : steps) {
+            const qsizetype eq = step.indexOf(u'=');
+            if (eq < 0) {
+                auto* button = form().findChild<QRadioButton*>(step);
+                QVERIFY2(button, qPrintable(step));
+                click(button);
+                continue;
+            }
+            QObject* target = form().findChild<QObject*>(step.left(eq));
+            if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->setText(step.mid(eq + 1));
+            if (auto* box = qobject_cast<QComboBox*>(target)) box->setEditText(step.mid(eq + 1));
+        }
+    }
+
+    QStringList inputs() {
+        QStringList texts;
+        for (const std::string& t : form().DopantInputTexts()) texts << Q(t);
+        return texts;
+    }
+
+  private slots:
+    void selection_presets_inputs_and_codes_data() {
+        QTest::addColumn<QStringList>("steps");
+        // Edit1, ComboBox1, Edit3, ComboBox3, Edit2, ComboBox2, Edit4, ComboBox4.
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("donor");
+        QTest::addColumn<int>("acceptor");
+        const QString n = Q(kNotSet);
+        auto s = [](const char* text) { return QString::fromUtf8(text); };
+
+        QTest::newRow("condition 6 with Ga")
+            << QStringList{"RadioButton15", "RadioButton2"}
+            << QStringList{n, n, n, n, s("72"), s("1e16"), n, n} << 6 << 0 << 3;
+        QTest::newRow("condition 4 with P and In")
+            << QStringList{"RadioButton12", "RadioButton16", "RadioButton4"}
+            << QStringList{"45", "1e16", "100", "2e15", "160", "1e15", "100", "1e15"} << 4 << 2
+            << 4;
+        QTest::newRow("condition 2 presets NA1 1e15")
+            << QStringList{"RadioButton3"}
+            << QStringList{s("39"), s("1e16"), n, n, s("45"), s("1e15"), n, n} << 2 << 1 << 1;
+        QTest::newRow("condition 3 presets NA1 2e16")
+            << QStringList{"RadioButton5"}
+            << QStringList{s("39"), s("1e16"), n, n, s("45"), s("2e16"), s("100"), s("2e16")} << 3
+            << 1 << 1;
+        QTest::newRow("condition 5 presets NA1 1e16")
+            << QStringList{"RadioButton6"}
+            << QStringList{s("39"), s("1e16"), s("100"), s("1e16"), s("45"), s("1e16"), n, n} << 5
+            << 1 << 1;
+        QTest::newRow("condition 1 again rewrites all eight inputs")
+            << QStringList{"RadioButton4", "Edit3=7", "RadioButton1"}
+            << QStringList{s("39"), s("1e16"), n, n, n, n, n, n} << 1 << 1 << 1;
+        QTest::newRow("condition 1 from another leaves the acceptor code")
+            << QStringList{"RadioButton2", "RadioButton14", "RadioButton1"}
+            << QStringList{s("39"), s("1e16"), n, n, n, n, n, n} << 1 << 1 << 2;
+        QTest::newRow("P with condition 6 leaves ΔED1")
+            << QStringList{"RadioButton2", "RadioButton12"}
+            << QStringList{n, n, n, n, s("45"), s("1e16"), n, n} << 6 << 2 << 1;
+        QTest::newRow("P with condition 6, then condition 1")
+            << QStringList{"RadioButton2", "RadioButton12", "RadioButton1"}
+            << QStringList{s("45"), s("1e16"), n, n, n, n, n, n} << 1 << 2 << 1;
+        QTest::newRow("In with condition 1 leaves ΔEA1")
+            << QStringList{"RadioButton16"}
+            << QStringList{"39", "1e16", "", "2e15", "", "1e15", "", "1e15"} << 0 << 0 << 4;
+        QTest::newRow("As with condition 4 writes ΔED1 only")
+            << QStringList{"RadioButton4", "Edit3=77", "ComboBox1=3e15", "RadioButton13"}
+            << QStringList{"54", "3e15", "77", "2e15", "45", "1e15", "100", "1e15"} << 4 << 3 << 1;
+        QTest::newRow("P right after start-up")
+            << QStringList{"RadioButton12"}
+            << QStringList{"45", "1e16", "", "2e15", "", "1e15", "", "1e15"} << 0 << 2 << 0;
+        QTest::newRow("Al with condition 2")
+            << QStringList{"RadioButton3", "RadioButton14"}
+            << QStringList{s("39"), s("1e16"), n, n, s("67"), s("1e15"), n, n} << 2 << 1 << 2;
+    }
+    void selection_presets_inputs_and_codes() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, texts);
+        QFETCH(int, kind);
+        QFETCH(int, donor);
+        QFETCH(int, acceptor);
+        perform(steps);
+        QCOMPARE(inputs(), texts);
+        QCOMPARE(form().State.ConditionKind, kind);
+        QCOMPARE(form().State.DonorSpecies, donor);
+        QCOMPARE(form().State.AcceptorSpecies, acceptor);
+    }
+
+    void click_on_the_selected_button_changes_nothing_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("condition 1") << "RadioButton1";
+        QTest::newRow("Sb") << "RadioButton9";
+        QTest::newRow("B") << "RadioButton10";
+        QTest::newRow("silicon") << "RadioButton11";
+    }
+    void click_on_the_selected_button_changes_nothing() {
+        QFETCH(QString, button);
+        form().Edit1->setText(QStringLiteral("12"));
+        form().Edit2->setText(QStringLiteral("34"));
+        click(form().findChild<QRadioButton*>(button));
+        QCOMPARE(form().Edit1->text(), QStringLiteral("12"));
+        QCOMPARE(form().Edit2->text(), QStringLiteral("34"));
+        QCOMPARE(form().State.ConditionKind, 0);
+        QCOMPARE(form().State.DonorSpecies, 0);
+        QCOMPARE(form().State.AcceptorSpecies, 0);
+        QCOMPARE(form().State.BaseMaterial, 0);
+        QCOMPARE(form().State.Eg0, 0.0);
+    }
+
+    void selection_by_code_runs_the_action() {
+        form().RadioButton5->setChecked(true);
+        QCOMPARE(form().State.ConditionKind, 3);
+        QVERIFY(!form().RadioButton1->isChecked());
+        form().RadioButton15->setChecked(true);
+        QCOMPARE(form().State.AcceptorSpecies, 3);
+        QCOMPARE(form().Edit2->text(), QStringLiteral("72"));
+    }
+
+    void silicon_action_stores_the_material_constants() {
+        form().RadioButton11Click();
+        QCOMPARE(form().State.BaseMaterial, 1);
+        QCOMPARE(form().State.Eg0, 1.17);
+        QCOMPARE(form().State.VarshniBeta, 636.0);
+        QCOMPARE(form().State.ValleyCount, 6.0);
+    }
+};
+
+QTEST_MAIN(PresetsTest)
+#include "presets_test.moc"

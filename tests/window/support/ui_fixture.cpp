@@ -1,0 +1,58 @@
+#include "support/ui_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace fermi::window::testing {
+
+void UiFixture::init() {
+    unexpectedWindows_.clear();
+    auto services = std::make_unique<ScriptedServices>();
+    services_ = services.get();
+    form_ = std::make_unique<TForm1>(std::move(services));
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+
+    watchdog_.setInterval(50);
+    QObject::disconnect(&watchdog_, nullptr, nullptr, nullptr);
+    connect(&watchdog_, &QTimer::timeout, this, [this] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            unexpectedWindows_ << modal->metaObject()->className() + QStringLiteral(" ") +
+                                      modal->windowTitle();
+            modal->close();
+        }
+    });
+    watchdog_.start();
+}
+
+void UiFixture::cleanup() {
+    watchdog_.stop();
+    const int unanswered = services_->unexpected;
+    form_.reset();
+    QCOMPARE(unanswered, 0);
+    QVERIFY2(unexpectedWindows_.isEmpty(),
+             qPrintable(QStringLiteral("unexpected modal window: ") +
+                        unexpectedWindows_.join(QStringLiteral(", "))));
+}
+
+void UiFixture::click(QAbstractButton* button) {
+    button->click();
+}
+
+std::vector<ShownBox> UiFixture::run() {
+    services_->boxes.clear();
+    click(form_->Button1);
+    return services_->boxes;
+}
+
+void UiFixture::setTemperatures(const QString& start, const QString& end, const QString& step) {
+    form_->Edit6->setText(start);
+    form_->Edit7->setText(end);
+    form_->ComboBox5->setCurrentText(step);
+}
+
+}  // namespace fermi::window::testing

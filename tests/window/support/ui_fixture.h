@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+
+#include "app/form1.h"
+#include "support/scripted_services.h"
+
+class QAbstractButton;
+
+namespace fermi::window::testing {
+
+// The base of every window test: a fresh, shown TForm1 per test function with scripted
+// services, and a watchdog that closes any real modal window (which a handler must never
+// open) and fails the test instead of hanging.
+class UiFixture : public QObject {
+    Q_OBJECT
+
+  protected:
+    TForm1& form() { return *form_; }
+    ScriptedServices& services() { return *services_; }
+
+    /// Clicks a button as the user would (a selected radio button stays selected).
+    static void click(QAbstractButton* button);
+    /// Presses Run and returns the boxes it showed.
+    std::vector<ShownBox> run();
+    /// Sets the start, end and step inputs.
+    void setTemperatures(const QString& start, const QString& end, const QString& step);
+
+  private slots:
+    void init();
+    void cleanup();
+
+  private:
+    std::unique_ptr<TForm1> form_;
+    ScriptedServices* services_ = nullptr;
+    QTimer watchdog_;
+    QStringList unexpectedWindows_;
+};
+
+}  // namespace fermi::window::testing

@@ -1,0 +1,171 @@
+// Charts, their toggle, Clear, and pictures of the pages.
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QTextEdit>
+
+#include "app/form_texts.h"
+#include "app/qt_text.h"
+#include "app/snapshot.h"
+#include "app/string_grid.h"
+#include "support/ui_fixture.h"
+#include "views/chart.h"
+
+using namespace fermi;
+using namespace fermi::window;
+
+Q_DECLARE_METATYPE(fermi::window::TChart*)
+
+namespace {
+
+// How many different colours a picture holds, sampled on a grid of points.
+int ColourVariety(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3) {
+        for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+    }
+    return static_cast<int>(colours.size());
+}
+
+}  // namespace
+
+class ViewsTest : public testing::UiFixture {
+    Q_OBJECT
+
+    bool logShown() {
+        return form().Chart3->isVisibleTo(form().TabSheet4) &&
+               !form().Chart1->isVisibleTo(form().TabSheet4);
+    }
+
+  private slots:
+    void charts_have_their_titles_axes_and_series_data() {
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<bool>("logarithmic");
+        QTest::addColumn<QList<QColor>>("colours");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Chart1") << "Chart1" << Q(kChart1Title) << Q(kChart1LeftTitle) << false
+                                << QList<QColor>{Qt::red, Qt::green} << "10,000,000,000,000,000";
+        QTest::newRow("Chart3") << "Chart3" << Q(kChart3Title) << Q(kChart3LeftTitle) << true
+                                << QList<QColor>{Qt::red, Qt::green} << "1E+16";
+        QTest::newRow("Chart2") << "Chart2" << Q(kChart2Title) << Q(kChart2LeftTitle) << false
+                                << QList<QColor>{Qt::white} << "";
+    }
+    void charts_have_their_titles_axes_and_series() {
+        QFETCH(QString, chart);
+        QFETCH(QString, title);
+        QFETCH(QString, left);
+        QFETCH(bool, logarithmic);
+        QFETCH(QList<QColor>, colours);
+        QFETCH(QString, label);
+        const TChart* c = form().findChild<TChart*>(chart);
+        QVERIFY(c);
+        QCOMPARE(c->Title(), title);
+        QCOMPARE(c->BottomAxisTitle(), Q(kBottomAxisTitle));
+        QCOMPARE(c->LeftAxisTitle(), left);
+        QCOMPARE(c->LeftAxisLogarithmic(), logarithmic);
+        QCOMPARE(c->SeriesCount(), colours.size());
+        for (int i = 0; i < colours.size(); ++i) QCOMPARE(c->SeriesColour(i), colours[i]);
+        if (!label.isEmpty()) QCOMPARE(c->LeftAxisLabel(1e16), label);
+    }
+
+    void toggle_switches_the_density_chart_data() {
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<bool>("log");
+        QTest::newRow("start-up") << QStringList{} << false;
+        QTest::newRow("log pressed twice") << QStringList{"Button3", "Button3"} << true;
+        QTest::newRow("linear brings Chart1 back") << QStringList{"Button3", "Button4"} << false;
+        QTest::newRow("linear when shown") << QStringList{"Button4"} << false;
+    }
+    void toggle_switches_the_density_chart() {
+        QFETCH(QStringList, presses);
+        QFETCH(bool, log);
+        form().Edit7->setText(QStringLiteral("100"));
+        run();
+        const int points = form().Chart1->PointCount(0);
+        for (const QString& name : presses) click(form().findChild<QPushButton*>(name));
+        QCOMPARE(logShown(), log);
+        QCOMPARE(form().Chart1->PointCount(0), points);
+        QCOMPARE(form().Chart3->PointCount(0), points);
+    }
+
+    void chart_choice_survives_run_and_clear() {
+        click(form().Button3);
+        form().Edit7->setText(QStringLiteral("50"));
+        run();
+        QVERIFY(logShown());
+        click(form().Button5);
+        QVERIFY(logShown());
+        click(form().Button4);
+        run();
+        click(form().Button5);
+        QVERIFY(!logShown());
+    }
+
+    void clear_after_run_empties_every_data_row_and_keeps_result_count() {
+        // More rows than 6903, so that rows at the far end are seen emptied too.
+        form().Edit7->setText(QStringLiteral("1000"));
+        run();
+        const TStringGrid& grid = *form().StringGrid1;
+        QCOMPARE(grid.RowCount(), 9902);
+        QCOMPARE(grid.Cell(0, 9901), std::string("1000.0"));
+        const int resultCount = form().State.ResultCount;
+
+        services().boxes.clear();
+        click(form().Button5);
+
+        QVERIFY(services().boxes.empty());
+        QCOMPARE(grid.RowCount(), 9902);
+        QCOMPARE(grid.Cell(0, 0), std::string(kGridHeader0));
+        for (int r = 1; r < grid.RowCount(); ++r) {
+            for (int c = 0; c < grid.ColCount(); ++c) {
+                if (!grid.Cell(c, r).empty()) QFAIL(qPrintable(QStringLiteral("row %1").arg(r)));
+            }
+        }
+        QCOMPARE(grid.model()->data(grid.model()->index(9900, 0)).toString(), QString());
+        const TCalcState& s = form().State;
+        QCOMPARE(s.TemperatureColumn.Count(), 0);
+        QCOMPARE(s.FermiColumn.Count(), 0);
+        QCOMPARE(s.ResultCount, resultCount);
+        QCOMPARE(s.RunCount, 1);
+        QCOMPARE(form().Edit5->text(), Q(kVerdictUnknown));
+        QCOMPARE(form().Edit8->text(), Q(kVerdictUnknown));
+        QCOMPARE(form().ProgressBar1->value(), 0);
+        QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().RichEdit1->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().Chart1->PointCount(0), 0);
+        QCOMPARE(form().Chart3->PointCount(1), 0);
+        QCOMPARE(form().Chart2->PointCount(0), 0);
+    }
+
+    void clear_at_start_up_writes_the_header_only() {
+        click(form().Button5);
+        QCOMPARE(form().StringGrid1->RowCount(), 15);
+        QCOMPARE(form().StringGrid1->Cell(1, 0), std::string(kGridHeader1));
+        QCOMPARE(form().State.ResultCount, 0);
+        QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
+    }
+
+    void pictures_of_the_pages_after_a_run_are_not_blank() {
+        run();
+        const QString dir = QDir(QStringLiteral(FERMI_TEST_OUTPUT_DIR)).filePath("pictures");
+        const QStringList files = WriteSnapshots(form(), dir);
+        QCOMPARE(files.size(), 5);
+        for (const QString& file : files) {
+            const QImage picture(file);
+            QVERIFY2(!picture.isNull(), qPrintable(file));
+            QVERIFY2(ColourVariety(picture) > 50, qPrintable(file));
+        }
+        QCOMPARE(form().PageControl1->currentWidget(), form().TabSheet2);
+        QVERIFY(!logShown());
+    }
+};
+
+QTEST_MAIN(ViewsTest)
+#include "views_test.moc"
