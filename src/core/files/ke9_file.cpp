@@ -67,8 +67,9 @@ class Ke9Reader {
     const std::string& fileName_;
 };
 
-// The checks a read file passes before anything is stored or computed.
-void CheckSweep(const FileParameters& p, const std::string& fileName) {
+}  // namespace
+
+void CheckKe9Parameters(const FileParameters& p, const std::string& fileName) {
     if (p.TStep < 0) throw FileRefused(kMsgFileNegativeStep, fileName);
     if (!(p.TStart > 0)) throw FileRefused(kMsgFileStartNotPositive, fileName);
     // The progress bar's range, as the load sets it: a step of 0 divides by zero.
@@ -86,10 +87,12 @@ void CheckSweep(const FileParameters& p, const std::string& fileName) {
     }
 }
 
+namespace {
+
 FileParameters ReadChecked(std::streambuf& in, const std::string& fileName,
                            const FileParameters& earlier) {
     FileParameters p = Ke9Reader(in, fileName).Read(earlier);
-    CheckSweep(p, fileName);
+    CheckKe9Parameters(p, fileName);
     return p;
 }
 

@@ -31,6 +31,9 @@ std::string Ke9FileBytes(TCalcState& s, const DopantTexts& texts);
 FileParameters ParseKe9File(std::string_view bytes, const std::string& fileName,
                             const FileParameters& earlier);
 
+/// The checks ParseKe9File makes of the values it read, in its order and with its errors.
+void CheckKe9Parameters(const FileParameters& p, const std::string& fileName);
+
 /// Opens and reads the file at path as ParseKe9File does; FileOpenError when it cannot be
 /// opened.
 FileParameters ReadKe9File(const std::string& path, const FileParameters& earlier);

@@ -4,6 +4,7 @@ target_sources(core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/damaged_file_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ke9_file_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kek_file_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seed_corpus_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_export_test.cpp
 )
 # The fuzzers' seed files are the writers' own output; the tests keep them loadable.

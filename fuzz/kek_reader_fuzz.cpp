@@ -1,0 +1,78 @@
+// Feeds any bytes to the ".kek" reader. A file it accepts must load without an error, and
+// the file saved after that load must read back with the same rows; once saved in that
+// form, loading and saving again must give the same bytes.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "calc/errors.h"
+#include "calc/number_text.h"
+#include "calc/row_count.h"
+#include "conditions/conditions.h"
+#include "files/kek_file.h"
+#include "files/pane_file.h"
+
+namespace {
+
+using fermi::KekFile;
+
+void Require(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "kek_reader_fuzz: %s\n", what);
+    std::abort();
+}
+
+// The value a number takes after its 15-digit text is read back.
+double Rounded(double v) {
+    return fermi::StrToFloat(fermi::FloatToStr(v));
+}
+
+// What the save writes after the file was loaded into a fresh record.
+std::string SavedAfterLoad(const KekFile& file, fermi::TCalcState& s) {
+    fermi::ApplyKekFile(s, file);
+    return fermi::PlainTextFile(fermi::KekLines(s));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    KekFile file;
+    try {
+        file = fermi::ParseKekFile(bytes, "fuzz.kek");
+    } catch (const fermi::InputRefused&) {
+        return 0;
+    } catch (const fermi::PlatformError&) {
+        return 0;
+    }
+    Require(file.rowCount >= 0 && file.rows.size() == static_cast<std::size_t>(file.rowCount) + 1,
+            "row count and rows disagree");
+
+    fermi::TCalcState s;
+    const std::string saved = SavedAfterLoad(file, s);
+    Require(s.ResultCount == file.rowCount, "ResultCount is not K after the load");
+
+    // A condition outside 1 to 6 is saved without lines 2 to 10, which the reader always
+    // expects: such a file cannot be read back. Nor can one whose range gives another K
+    // once written with 15 digits.
+    const fermi::FileParameters& p = file.parameters;
+    if (!fermi::FindCondition(p.ConditionKind)) return 0;
+    if (fermi::RowCount(Rounded(p.TStart), Rounded(p.TEnd), Rounded(p.TStep)) != file.rowCount) {
+        return 0;
+    }
+    const KekFile again = fermi::ParseKekFile(saved, "again.kek");
+    Require(again.rowCount == file.rowCount, "the saved file has another row count");
+    for (std::size_t i = 0; i < file.rows.size(); ++i) {
+        const fermi::KekRow& a = file.rows[i];
+        const fermi::KekRow& b = again.rows[i];
+        Require(b.Temperature == Rounded(a.Temperature) && b.FermiLevel == Rounded(a.FermiLevel) &&
+                    b.ElectronDensity == Rounded(a.ElectronDensity) &&
+                    b.HoleDensity == Rounded(a.HoleDensity),
+                "a row changed on its way through the columns");
+    }
+    fermi::TCalcState t;
+    Require(SavedAfterLoad(again, t) == saved, "loading the saved file and saving differs");
+    return 0;
+}
