@@ -46,10 +46,10 @@ RunTexts TextsFor(const Options& o) {
 
 namespace {
 
-// The selections a load finds in the window right after start-up: "ドナー1個の時", Sb and B
-// selected, no action run. Selecting the loaded species buttons leaves the codes as loaded;
-// selecting another condition button runs its action, which records the selected species
-// of each kind the condition uses (so a code of 0 becomes Sb's or B's 1).
+// The selections a load finds in the window right after start-up: the button of condition 1,
+// Sb and B selected, no action run. Selecting the loaded species buttons leaves the codes as
+// loaded; selecting another condition button runs its action, which records the selected species of
+// each kind the condition uses (so a code of 0 becomes Sb's or B's 1).
 void RestoreSelections(TCalcState& s) {
     const ConditionInfo* condition = FindCondition(s.ConditionKind);
     if (!condition || condition->kind == 1) return;

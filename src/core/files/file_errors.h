@@ -21,7 +21,7 @@ class FileRefused : public InputRefused {
     long long number_;
 };
 
-/// A file chosen for a load that cannot be opened ("ファイル %s は開けません").
+/// A file chosen for a load that cannot be opened (kMsgCannotOpen).
 class FileOpenError : public InputRefused {
   public:
     explicit FileOpenError(std::string fileName);

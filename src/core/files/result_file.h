@@ -53,7 +53,7 @@ void RefreshDopantValues(TCalcState& s, const DopantTexts& texts);
 std::vector<std::string> ParameterLines(const TCalcState& s);
 
 /// The inputs as a load leaves them: each the FloatToStr text of its field, and both
-/// inputs of a dopant whose concentration is exactly 0 showing "設定なし".
+/// inputs of a dopant whose concentration is exactly 0 showing kNotSet.
 RestoredInputs RestoredInputTexts(const TCalcState& s);
 
 }  // namespace fermi

@@ -101,7 +101,7 @@ TEST(Ke9Load, condition_6_shows_not_set_in_the_inputs_of_absent_dopants) {
 }
 
 TEST(Ke9Save, a_used_dopant_shown_as_not_set_stops_the_save_before_any_line) {
-    // Condition 2 with no acceptor: after the load its inputs show "設定なし".
+    // Condition 2 with no acceptor: after the load its inputs show kNotSet.
     TCalcState s;
     Load(s, "39\r\n1e16\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n10\r\n20\r\n1\r\n1\r\n1\r\n1\r\n");
     const DopantTexts texts = RestoredInputTexts(s).dopants;

@@ -25,7 +25,7 @@ TEST(KekSave, startup_run_writes_header_fifteen_parameters_and_6900_rows) {
     const std::string bytes = KekFileBytes(s, RunTexts{}.dopants);
     const std::vector<std::string> lines = CrLfLines(bytes);
     ASSERT_EQ(lines.size(), 6916u);
-    // The header in Shift-JIS: 65 bytes, starting with "%温度（K)　".
+    // The header in Shift-JIS: 65 bytes; its first seven characters byte by byte.
     EXPECT_EQ(lines[0].size(), 65u);
     EXPECT_EQ(lines[0].substr(0, 11), "%\x89\xb7\x93\x78\x81\x69K)\x81\x40");
     EXPECT_EQ(FromShiftJis(lines[0]), kHeaderLine);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "calc/messages.h"
 #include "file_test_support.h"
 #include "files/pane_file.h"
 #include "files/shift_jis.h"
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(States, ExportRowsTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RichTextFile, escapes_rtf_characters_and_writes_japanese_in_shift_jis) {
-    const std::vector<std::string> lines{"a{b}\\c", "温度（K)"};
+    const std::vector<std::string> lines{"a{b}\\c", std::string(kHeaderLine)};
     EXPECT_EQ(RtfParagraphs(RichTextFile(lines)), lines);
 }
 
