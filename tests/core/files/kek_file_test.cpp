@@ -124,8 +124,8 @@ TEST(KekLoad, saving_again_changes_only_the_row_texts_to_their_general_form) {
         std::size_t from = 0;
         for (int field = 0; field < 4; ++field) {
             const std::size_t to = first[i].find(' ', from);
-            expected +=
-                (field ? " " : "") + FloatToStr(StrToFloat(first[i].substr(from, to - from)));
+            if (field > 0) expected += ' ';
+            expected += FloatToStr(StrToFloat(first[i].substr(from, to - from)));
             from = to + 1;
         }
         ASSERT_EQ(second[i], expected) << "line " << i + 1;
