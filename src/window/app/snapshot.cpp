@@ -32,7 +32,7 @@ QStringList WriteSnapshots(TForm1& form, const QString& dir) {
         return Save(form, out.filePath(QString::fromLatin1(name)), written);
     };
     bool ok = Save(form, out.filePath(QStringLiteral("window.png")), written) &&
-              pageShot(form.TabSheet3, "results.png");
+              pageShot(form.TabSheet1, "settings1.png") && pageShot(form.TabSheet3, "results.png");
     form.Button4Click();
     ok = ok && pageShot(form.TabSheet4, "density-linear.png");
     form.Button3Click();

@@ -1,0 +1,91 @@
+// The Run command over the largest sweep the window allows (0.1 K to 1000 K by 0.1 K, all
+// four dopants), timed as the user waits for it: solver, grid, progress bar, verdict,
+// charts and the repaint of the page in view. BM_CalculationOnly does the same calculation
+// and plotting pass without a window; the difference is the window's own share.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "app/form1.h"
+#include "calc/run_inputs.h"
+#include "views/plot_data.h"
+
+namespace {
+
+using fermi::window::TForm1;
+
+// Answers every box at once and says nothing.
+class QuietServices final : public fermi::window::PlatformServices {
+  public:
+    void ShowMessage(std::string_view, std::string_view, fermi::MessageIcon) override {}
+    bool AskRetryCancel(std::string_view, std::string_view, fermi::MessageIcon) override {
+        return false;
+    }
+    std::optional<std::string> OpenFileName(const fermi::window::FileDialogDef&,
+                                            std::string_view) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> SaveFileName(const fermi::window::FileDialogDef&,
+                                            std::string_view) override {
+        return std::nullopt;
+    }
+    std::optional<int> PlatformId() override { return fermi::window::kPlatformIdNT; }
+};
+
+void SetLargestSweep(TForm1& form) {
+    form.RadioButton4->click();
+    form.Edit6->setText(QStringLiteral("0.1"));
+    form.Edit7->setText(QStringLiteral("1000"));
+    form.ComboBox5->setCurrentText(QStringLiteral("0.1"));
+}
+
+// Argument: the page in view while the command runs (0 to 4).
+void BM_RunCommand(benchmark::State& state) {
+    TForm1 form(std::make_unique<QuietServices>());
+    SetLargestSweep(form);
+    form.PageControl1->setCurrentIndex(static_cast<int>(state.range(0)));
+    form.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        form.Guarded([&form] { form.Button1Click(); });
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = form.State.TemperatureColumn.Count();
+    state.SetLabel(form.PageControl1->currentWidget()->objectName().toStdString());
+}
+
+void BM_CalculationOnly(benchmark::State& state) {
+    fermi::RunTexts texts;
+    texts.Edit6 = "0.1";
+    texts.Edit7 = "1000";
+    texts.ComboBox5 = "0.1";
+    texts.RadioButton1Selected = false;
+    texts.dopants = {"39", "1e16", "100", "2e15", "45", "1e15", "100", "1e15"};
+    fermi::TCalcState s;
+    for (auto _ : state) {
+        s.ConditionKind = 4;
+        fermi::RunCalculation(s, texts);
+        benchmark::DoNotOptimize(fermi::MajorityCarrier(s));
+        benchmark::DoNotOptimize(fermi::PlotRows(s));
+    }
+    state.counters["rows"] = s.TemperatureColumn.Count();
+}
+
+}  // namespace
+
+BENCHMARK(BM_RunCommand)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CalculationOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
