@@ -84,21 +84,31 @@ void TForm1::createPages() {
 
 void TForm1::createPanels() {
     QWidget* face = centralWidget();
-    Panel1 = new THelpPanel(
-        face, {"Panel1", "Memo2", "Button2", {481, 297}, {40, 16, 401, 217}, {190, 250, 100, 30}},
-        kUsageHelpLines, kButton2, kButton2Hint);
+    Panel1 = new THelpPanel(face,
+                            {"Panel1",
+                             "Memo2",
+                             "Button2",
+                             {481, 297},
+                             {40, 16, 401, 217},
+                             {190, 250, 100, 30},
+                             QPalette::Button},
+                            kUsageHelpLines, kButton2, kButton2Hint);
     Panel1->move(0, 0);
     Memo2 = Panel1->Memo();
-    Memo2->setStyleSheet(QStringLiteral("QPlainTextEdit { background: palette(button); }"));
     Button2 = Panel1->Button();
 
-    Panel3 = new THelpPanel(
-        face, {"Panel3", "Memo4", "Button8", {385, 209}, {24, 12, 337, 145}, {142, 168, 100, 30}},
-        kUpdateHistoryLines, kButton8, kButton8Hint);
+    Panel3 = new THelpPanel(face,
+                            {"Panel3",
+                             "Memo4",
+                             "Button8",
+                             {385, 209},
+                             {24, 12, 337, 145},
+                             {142, 168, 100, 30},
+                             QPalette::ToolTipBase},
+                            kUpdateHistoryLines, kButton8, kButton8Hint);
     Panel3->move(PageControl1->geometry().right() + 1 - 385,
                  PageControl1->geometry().bottom() + 1 - 209);
     Memo4 = Panel3->Memo();
-    Memo4->setStyleSheet(QStringLiteral("QPlainTextEdit { background: palette(tooltip-base); }"));
     Button8 = Panel3->Button();
 }
 

@@ -23,6 +23,9 @@ THelpPanel::THelpPanel(QWidget* parent, const Layout& layout,
     memo_->setGeometry(layout.memo);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QPalette palette = memo_->palette();
+    palette.setColor(QPalette::Base, palette.color(layout.memoBackground));
+    memo_->setPalette(palette);
     QStringList text;
     for (std::string_view line : lines) text << Q(line);
     memo_->setPlainText(text.join(u'\n'));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPalette>
 #include <span>
 #include <string_view>
 
@@ -19,6 +20,7 @@ class THelpPanel final : public QFrame {
         std::string_view name, memoName, buttonName;
         QSize size;
         QRect memo, button;
+        QPalette::ColorRole memoBackground;
     };
 
     THelpPanel(QWidget* parent, const Layout& layout, std::span<const std::string_view> lines,
