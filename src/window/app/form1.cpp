@@ -17,7 +17,6 @@
 #include "app/help_panel.h"
 #include "app/qt_text.h"
 #include "app/unit1.h"
-#include "calc/errors.h"
 
 namespace fermi::window {
 
@@ -201,13 +200,10 @@ void TForm1::onTrigger(QAction* action, Handler handler) {
 }
 
 void TForm1::Guarded(const std::function<void()>& handler) {
-    // No exception may leave a handler into the event loop: each one ends its command.
+    // No exception may leave a handler into the event loop: the conversion and other
+    // platform errors, refused inputs and anything else end the command with their text.
     try {
         handler();
-    } catch (const PlatformError& e) {
-        services_->ShowMessage(e.what(), kTitleError, MessageIcon::Error);
-    } catch (const InputRefused& e) {
-        services_->ShowMessage(e.what(), kTitleError, MessageIcon::Error);
     } catch (const std::exception& e) {
         services_->ShowMessage(e.what(), kTitleError, MessageIcon::Error);
     }
