@@ -12,6 +12,6 @@ ctest --preset release -j2
 
 if [ "${FERMI_SKIP_ASAN:-0}" != 1 ]; then
   fermi_build asan
-  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
+  ASAN_OPTIONS=detect_leaks=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --preset asan -j2
 fi
