@@ -49,6 +49,19 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (name == "--all-rows") {
             o.allRows = true;
+        } else if (name == "--diagnostics") {
+            o.diagnostics = true;
+        } else if (name == "--format") {
+            const std::string v = value();
+            if (v == "text") {
+                o.format = Format::Text;
+            } else if (v == "csv") {
+                o.format = Format::Csv;
+            } else if (v == "json") {
+                o.format = Format::Json;
+            } else {
+                throw std::invalid_argument("--format takes text, csv or json, not '" + v + "'");
+            }
         } else if (name == "--condition") {
             const std::string v = value();
             if (v.size() != 1 || v[0] < '1' || v[0] > '6') {
@@ -133,6 +146,14 @@ whole or not at all):
 Output:
   --all-rows      print every recorded row, not only the rows the text export holds
                   (rows are printed only when no file is written)
+  --diagnostics   add the solver's diagnostics to every row: bisection evaluations,
+                  final charge imbalance (m^-3), tolerance met, Boltzmann statistics
+                  valid (Fermi level at least 3 kT from both band edges), and the
+                  ionised fraction of Nd1, Nd2, Na1, Na2 ("-" for a dopant not in use);
+                  a loaded .kek result has none. The rows that miss the tolerance or
+                  the Boltzmann range are named on standard error
+  --format F      text (default: the text export's rows, no header), csv (a header
+                  row: T,Ef,n,p[,evaluations,...]) or json (verdict and named rows)
   --help          this text
 
 Exit status: 0 on success, 2 when an input or a file is refused or a file cannot be

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "batch_output.h"
+
 namespace fermi::batch {
 
 // What the command line asks for. Texts are kept as typed; the core converts them.
@@ -15,6 +17,8 @@ struct Options {
     std::optional<std::string> load;  // a ".kek" or ".ke9" file, instead of the calculation
     std::optional<std::string> saveKek, saveKe9, exportFile;
     bool allRows = false;
+    bool diagnostics = false;
+    Format format = Format::Text;
     bool help = false;
 };
 

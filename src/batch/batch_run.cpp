@@ -97,12 +97,18 @@ int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err) {
         }
         const bool writesFiles = o.saveKek || o.saveKe9 || o.exportFile;
         if (!writesFiles) {
-            for (const std::string& row : o.allRows ? AllRows(s) : TextExportRows(s))
-                out << row << '\n';
+            WriteRows(out, s, {o.format, o.allRows, o.diagnostics}, v.carrier, v.type);
         }
         if (o.saveKek) WriteFileAtomically(*o.saveKek, KekFileBytes(s, inputs));
         if (o.saveKe9) WriteFileAtomically(*o.saveKe9, Ke9FileBytes(s, inputs));
         if (o.exportFile) WriteFileAtomically(*o.exportFile, TextExportBytes(s));
+        if (o.diagnostics && s.Diagnostics.empty() && s.ResultCount > 0) {
+            err << "diagnostics: absent for a loaded .kek result (a run or a .ke9 load "
+                   "recomputes them)\n";
+        } else if (o.diagnostics) {
+            const std::string warning = DiagnosticsWarning(s.Diagnostics, s.ResultCount);
+            if (!warning.empty()) err << "diagnostics: " << warning << '\n';
+        }
         err << "verdict: " << v.carrier << ' ' << v.type << '\n'
             << "rows recorded: " << recorded << ", rows exported: " << s.ResultCount << '\n';
         return 0;

@@ -143,3 +143,46 @@ TEST_F(BatchFilesTest, a_file_that_cannot_be_created_exits_2) {
 
 }  // namespace
 }  // namespace fermi::batch
+
+namespace fermi::batch {
+namespace {
+
+std::string Output(const std::vector<std::string>& args) {
+    TCalcState s;
+    std::ostringstream out, err;
+    EXPECT_EQ(batch::Run(ParseOptions(args), s, out, err), 0) << err.str();
+    return out.str();
+}
+
+TEST(BatchFormats, csv_and_json_name_the_fields_of_the_same_rows) {
+    const std::vector<std::string> range{"--from", "300", "--to", "300.2", "--diagnostics"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), range.begin(), range.end());
+        return Output(more);
+    };
+    EXPECT_EQ(with({}),
+              "300.0 0.9186616606 9.96855152148887E21 3828560976.73463 51 99404800 1 1 "
+              "0.996855152148494 - - -\n");
+    EXPECT_EQ(with({"--format", "csv"}),
+              "T,Ef,n,p,evaluations,imbalance,converged,boltzmann,ionised_nd1,ionised_nd2,"
+              "ionised_na1,ionised_na2\n"
+              "300.0,0.9186616606,9.96855152148887E21,3828560976.73463,51,99404800,true,true,"
+              "0.996855152148494,,,\n");
+    const std::string json = with({"--format", "json"});
+    EXPECT_NE(json.find("\"carrier\": \"電子\""), std::string::npos);
+    EXPECT_NE(json.find("{\"T\": 300.0, \"Ef\": 0.9186616606, \"n\": 9.96855152148887E21, "
+                        "\"p\": 3828560976.73463, \"evaluations\": 51"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"ionised_nd2\": null"), std::string::npos);
+}
+
+TEST(BatchFormats, csv_without_diagnostics_keeps_the_four_columns) {
+    const std::string csv = Output({"--to", "700", "--step", "10", "--format", "csv"});
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "T,Ef,n,p");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 70);  // header and 69 export rows
+    EXPECT_THROW(ParseOptions({"--format", "xml"}), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace fermi::batch

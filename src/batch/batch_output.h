@@ -1,0 +1,24 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "calc/calc_state.h"
+
+namespace fermi::batch {
+
+enum class Format { Text, Csv, Json };
+
+// What to print of a result and how.
+struct OutputChoice {
+    Format format = Format::Text;
+    bool allRows = false;      // every recorded row, not only the rows the export holds
+    bool diagnostics = false;  // add the solver's diagnostics to every row
+};
+
+/// Prints the rows. Text: the text export's rows ("T Ef n p"), diagnostics appended as
+/// further space-separated columns ("-" where none). Csv: a header row, then one row a
+/// line. Json: an object with the verdict and an array of named rows.
+void WriteRows(std::ostream& out, const TCalcState& s, const OutputChoice& choice,
+               std::string_view carrier, std::string_view type);
+
+}  // namespace fermi::batch
