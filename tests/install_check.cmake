@@ -1,0 +1,18 @@
+# Installs the build into a scratch prefix and checks the program, the desktop entry and
+# the icon land in their standard places.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+foreach(f bin/fermicalc bin/fermicalc-batch share/applications/fermicalc.desktop
+          share/icons/hicolor/scalable/apps/fermicalc.svg)
+  if(NOT EXISTS ${PREFIX}/${f})
+    message(FATAL_ERROR "missing after install: ${f}")
+  endif()
+endforeach()
+file(READ ${PREFIX}/share/applications/fermicalc.desktop entry)
+if(NOT entry MATCHES "\nExec=fermicalc\n" OR NOT entry MATCHES "\nIcon=fermicalc\n")
+  message(FATAL_ERROR "desktop entry does not start fermicalc with its icon")
+endif()
