@@ -1,0 +1,127 @@
+#include "views/chart_readout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "calc/number_text.h"
+
+namespace fermi {
+namespace {
+
+double Scaled(double v, bool logarithmic) {
+    return logarithmic ? std::log10(v) : v;
+}
+
+std::string Heading(const SeriesQuantity& q) {
+    return q.unit.empty() ? q.name : q.name + " (" + q.unit + ")";
+}
+
+}  // namespace
+
+double AxisView::ToPixel(double v) const {
+    const double from = Scaled(lower, logarithmic);
+    const double to = Scaled(upper, logarithmic);
+    if (to == from) return lowerPixel;
+    return lowerPixel + (Scaled(v, logarithmic) - from) / (to - from) * (upperPixel - lowerPixel);
+}
+
+bool AxisView::Shows(double v) const {
+    if (logarithmic && !(v > 0)) return false;
+    return v >= lower && v <= upper;
+}
+
+std::optional<PointRef> NearestPoint(std::span<const SeriesPoints> series, const AxisView& x,
+                                     const AxisView& y, double px, double py) {
+    std::optional<PointRef> best;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    for (std::size_t s = 0; s < series.size(); ++s) {
+        const SeriesPoints& points = series[s];
+        const std::size_t n = std::min(points.x.size(), points.y.size());
+        const auto xs = points.x.first(n);
+        // x ascends, so the points in view form one stretch.
+        const auto first = std::lower_bound(xs.begin(), xs.end(), x.lower);
+        const auto last = std::upper_bound(first, xs.end(), x.upper);
+        for (auto it = first; it != last; ++it) {
+            const auto i = static_cast<std::size_t>(it - xs.begin());
+            if (!x.Shows(xs[i]) || !y.Shows(points.y[i])) continue;
+            const double dx = x.ToPixel(xs[i]) - px;
+            const double dy = y.ToPixel(points.y[i]) - py;
+            const double distance = dx * dx + dy * dy;
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = PointRef{s, i};
+            }
+        }
+    }
+    return best;
+}
+
+std::string TemperatureText(double x) {
+    return FormatFixed(1000 / x, 1);
+}
+
+std::string ValueText(ValueStyle style, double y) {
+    switch (style) {
+        case ValueStyle::Fixed10:
+            return FormatFixed(y, 10);
+        case ValueStyle::Fraction:
+            return FormatFixed(y, 6);
+        case ValueStyle::General:
+            break;
+    }
+    return FloatToStr(y);
+}
+
+std::string ReadoutText(const SeriesQuantity& quantity, double x, double y) {
+    std::string text = "T = " + TemperatureText(x) + " K　1000/T = " + FormatFixed(x, 4) + "　";
+    text += quantity.name + " = " + ValueText(quantity.style, y);
+    if (!quantity.unit.empty()) text += " " + quantity.unit;
+    return text;
+}
+
+std::string PointsTable(std::span<const SeriesQuantity> quantities,
+                        std::span<const SeriesPoints> series) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> header{"T (K)", "1000/T"};
+    for (const SeriesQuantity& q : quantities) header.push_back(Heading(q));
+    rows.push_back(std::move(header));
+
+    // Walk all series together from their largest x (lowest temperature) down.
+    std::vector<std::size_t> left(series.size());
+    for (std::size_t s = 0; s < series.size(); ++s) {
+        left[s] = std::min(series[s].x.size(), series[s].y.size());
+    }
+    for (;;) {
+        std::optional<double> x;
+        for (std::size_t s = 0; s < series.size(); ++s) {
+            if (left[s] > 0)
+                x = std::max(x.value_or(series[s].x[left[s] - 1]), series[s].x[left[s] - 1]);
+        }
+        if (!x) break;
+        std::vector<std::string> row{TemperatureText(*x), FloatToStr(*x)};
+        for (std::size_t s = 0; s < series.size(); ++s) {
+            const bool here = left[s] > 0 && series[s].x[left[s] - 1] == *x;
+            const ValueStyle style =
+                s < quantities.size() ? quantities[s].style : ValueStyle::General;
+            row.push_back(here ? ValueText(style, series[s].y[left[s] - 1]) : std::string());
+            if (here) --left[s];
+        }
+        rows.push_back(std::move(row));
+    }
+    return TabSeparated(rows);
+}
+
+std::string TabSeparated(const std::vector<std::vector<std::string>>& rows) {
+    std::string text;
+    for (const std::vector<std::string>& row : rows) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c > 0) text += '\t';
+            text += row[c];
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace fermi

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace fermi {
+
+// How a chart series' values are written: as the result table writes the same quantity.
+enum class ValueStyle {
+    General,   // the general number text (densities)
+    Fixed10,   // ten decimals (the Fermi level)
+    Fraction,  // six decimals (ionised fractions)
+};
+
+// What a chart series shows: its name, its unit (empty for a pure number) and its text.
+struct SeriesQuantity {
+    std::string name;
+    std::string unit;
+    ValueStyle style = ValueStyle::General;
+};
+
+// The points of one series: x = 1000 / T in ascending order, y of the same length.
+struct SeriesPoints {
+    std::span<const double> x;
+    std::span<const double> y;
+};
+
+// One axis as drawn: its value range and the pixels where the range's ends lie (for a
+// vertical axis the lower end is usually the larger pixel).
+struct AxisView {
+    double lower = 0;
+    double upper = 1;
+    double lowerPixel = 0;
+    double upperPixel = 1;
+    bool logarithmic = false;
+
+    /// The pixel of value v along the axis.
+    double ToPixel(double v) const;
+    /// Whether v lies within the range (and, on a logarithmic axis, is drawable).
+    bool Shows(double v) const;
+};
+
+// A point of a chart: its series and its index in that series.
+struct PointRef {
+    std::size_t series = 0;
+    std::size_t index = 0;
+    bool operator==(const PointRef&) const = default;
+};
+
+/// The point drawn nearest to the pixel (px, py), among the points inside both axes'
+/// ranges; nothing when no point is in view. Ties go to the earlier series and point.
+std::optional<PointRef> NearestPoint(std::span<const SeriesPoints> series, const AxisView& x,
+                                     const AxisView& y, double px, double py);
+
+/// The temperature of x = 1000 / T with one decimal, as the result table writes it.
+std::string TemperatureText(double x);
+
+/// A value in the style of its quantity.
+std::string ValueText(ValueStyle style, double y);
+
+/// One line describing a point: "T = 300.0 K　1000/T = 3.3333　電子密度 = 1E22 m⁻³".
+std::string ReadoutText(const SeriesQuantity& quantity, double x, double y);
+
+/// The points of a chart's series as tab-separated lines, a header line first
+/// ("T (K)", "1000/T", then each quantity with its unit), then one line per x from the
+/// lowest temperature up; a series without a point at that x leaves its cell empty.
+std::string PointsTable(std::span<const SeriesQuantity> quantities,
+                        std::span<const SeriesPoints> series);
+
+/// Cells as tab-separated lines, each ended by a line feed, ready for a spreadsheet.
+std::string TabSeparated(const std::vector<std::vector<std::string>>& rows);
+
+}  // namespace fermi

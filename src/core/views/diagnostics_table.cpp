@@ -1,0 +1,81 @@
+#include "views/diagnostics_table.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "calc/number_text.h"
+
+namespace fermi {
+namespace {
+
+// Four significant digits in scientific notation ("1.235E+08"), whatever the C locale.
+std::string ScientificText(double value) {
+    std::array<char, 64> buf{};
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 3);
+    std::string text(buf.data(), res.ptr);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+int DiagnosedRows(const TCalcState& s) {
+    return std::min(static_cast<int>(s.Diagnostics.size()), s.ColumnRows());
+}
+
+DiagnosticsStatus StatusOf(const TCalcState& s) {
+    if (s.ColumnRows() <= 0) return DiagnosticsStatus::NoResult;
+    const int rows = DiagnosedRows(s);
+    if (rows <= 0) return DiagnosticsStatus::Absent;
+    return DiagnosticsWarning(s.Diagnostics, rows).empty() ? DiagnosticsStatus::Sound
+                                                           : DiagnosticsStatus::Warning;
+}
+
+std::array<bool, 4> DopantsInUse(const std::vector<RowDiagnostics>& rows) {
+    std::array<bool, 4> inUse{};
+    if (rows.empty()) return inUse;
+    for (std::size_t i = 0; i < inUse.size(); ++i) {
+        inUse[i] = !std::isnan(rows.front().IonisedFraction[i]);
+    }
+    return inUse;
+}
+
+std::vector<DiagnosticsColumn> DiagnosticsColumns(const std::array<bool, 4>& inUse) {
+    using Kind = DiagnosticsColumn::Kind;
+    std::vector<DiagnosticsColumn> columns{{Kind::Row, -1, "行"},
+                                           {Kind::Temperature, -1, "T (K)"},
+                                           {Kind::Evaluations, -1, "評価回数"},
+                                           {Kind::Imbalance, -1, "残差 (m⁻³)"}};
+    for (int i = 0; i < 4; ++i) {
+        if (inUse[static_cast<std::size_t>(i)]) {
+            columns.push_back({Kind::Fraction, i, std::string(kDopantNames[i]) + " イオン化率"});
+        }
+    }
+    columns.push_back({Kind::Boltzmann, -1, "ボルツマン近似"});
+    return columns;
+}
+
+std::string DiagnosticsCell(const DiagnosticsColumn& column, const RowDiagnostics& d, int r) {
+    using Kind = DiagnosticsColumn::Kind;
+    switch (column.kind) {
+        case Kind::Row:
+            return IntToStr(r);
+        case Kind::Temperature:
+            return FormatFixed(d.Temperature, 1);
+        case Kind::Evaluations:
+            return IntToStr(d.Evaluations);
+        case Kind::Imbalance:
+            return ScientificText(d.ChargeImbalance);
+        case Kind::Fraction:
+            return FormatFixed(d.IonisedFraction[static_cast<std::size_t>(column.dopant)], 6);
+        case Kind::Boltzmann:
+            return d.Boltzmann ? "はい" : "いいえ";
+    }
+    return {};
+}
+
+}  // namespace fermi

@@ -1,0 +1,132 @@
+#include "views/chart_readout.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <sstream>
+
+#include "calc/run_inputs.h"
+#include "views/plot_data.h"
+
+namespace fermi {
+namespace {
+
+// Two series on a 100 x 100 pixel plot: x 0 to 10 left to right, y 0 to 1000 bottom to top.
+const std::vector<double> kX{1, 2, 3, 4};
+const std::vector<double> kRising{100, 400, 700, 1000};
+const std::vector<double> kFalling{900, 600, 300, 0};
+
+struct NearestCase {
+    const char* name;
+    AxisView x, y;
+    double px, py;
+    std::optional<PointRef> expected;
+};
+
+class NearestPointTest : public ::testing::TestWithParam<NearestCase> {};
+
+TEST_P(NearestPointTest, finds_the_point_drawn_nearest_the_cursor) {
+    const NearestCase& c = GetParam();
+    const SeriesPoints series[] = {{kX, kRising}, {kX, kFalling}};
+    EXPECT_EQ(NearestPoint(series, c.x, c.y, c.px, c.py), c.expected);
+}
+
+constexpr AxisView kFullX{0, 10, 0, 100};
+constexpr AxisView kFullY{0, 1000, 100, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NearestPointTest,
+    ::testing::Values(
+        NearestCase{"on_a_point", kFullX, kFullY, 20, 60, PointRef{0, 1}},
+        NearestCase{"the_other_series_below", kFullX, kFullY, 20, 42, PointRef{1, 1}},
+        // Close in x to point 2 but far below it: point 1 of the falling series is nearer.
+        NearestCase{"pixels_not_x_decide", kFullX, kFullY, 26, 42, PointRef{1, 1}},
+        // Point 1 of the rising series lies just left of the view, level with the cursor.
+        NearestCase{
+            "zoomed_in_skips_points_out_of_view", {2.5, 10, 0, 100}, kFullY, 0, 60, PointRef{1, 2}},
+        NearestCase{"nothing_in_view", {5, 10, 0, 100}, kFullY, 50, 50, std::nullopt},
+        // On a logarithmic axis the density 0 under the cursor has no place; 1000 lies at
+        // the top and 100 a third of the way up.
+        NearestCase{
+            "logarithmic_skips_zero", kFullX, {1, 1000, 100, 0, true}, 40, 100, PointRef{0, 0}},
+        NearestCase{
+            "logarithmic_distance", kFullX, {1, 1000, 100, 0, true}, 40, 0, PointRef{0, 3}}),
+    [](const ::testing::TestParamInfo<NearestCase>& info) { return info.param.name; });
+
+struct ReadoutCase {
+    const char* name;
+    SeriesQuantity quantity;
+    double x, y;
+    const char* expected;
+};
+
+class ReadoutTest : public ::testing::TestWithParam<ReadoutCase> {};
+
+TEST_P(ReadoutTest, names_temperature_inverse_and_value_with_unit) {
+    const ReadoutCase& c = GetParam();
+    EXPECT_EQ(ReadoutText(c.quantity, c.x, c.y), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadoutTest,
+    ::testing::Values(ReadoutCase{"density",
+                                  {"電子密度", "m⁻³", ValueStyle::General},
+                                  1000 / 300.0,
+                                  1.2345e22,
+                                  "T = 300.0 K　1000/T = 3.3333　電子密度 = 1.2345E22 m⁻³"},
+                      ReadoutCase{"fermi_level",
+                                  {"フェルミ準位", "eV", ValueStyle::Fixed10},
+                                  1000 / 699.8,
+                                  0.5612345678,
+                                  "T = 699.8 K　1000/T = 1.4290　フェルミ準位 = 0.5612345678 eV"},
+                      ReadoutCase{"fraction_without_unit",
+                                  {"ND1 イオン化率", "", ValueStyle::Fraction},
+                                  100,
+                                  0.25,
+                                  "T = 10.0 K　1000/T = 100.0000　ND1 イオン化率 = 0.250000"}),
+    [](const ::testing::TestParamInfo<ReadoutCase>& info) { return info.param.name; });
+
+// The texts read back from the plotted numbers are the texts of the table's rows.
+TEST(ChartTexts, give_back_the_texts_of_every_plotted_row) {
+    TCalcState s;
+    RunTexts t;
+    t.ComboBox5 = "0.1";
+    t.RadioButton1Selected = false;
+    s.ConditionKind = 4;
+    t.dopants = {"39", "1e16", "100", "2e15", "45", "1e15", "100", "1e15"};
+    ASSERT_EQ(RunCalculation(s, t), nullptr);
+    const std::vector<PlotPoint> points = PlotRows(s);
+    ASSERT_EQ(points.size(), 6899u);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const std::size_t row = points.size() - 1 - k;
+        const PlotPoint& p = points[k];
+        ASSERT_EQ(TemperatureText(p.x), s.TemperatureColumn.Element(row)) << row;
+        ASSERT_EQ(ValueText(ValueStyle::Fixed10, p.fermi), s.FermiColumn.Element(row)) << row;
+        ASSERT_EQ(ValueText(ValueStyle::General, p.electron), s.ElectronColumn.Element(row));
+        ASSERT_EQ(ValueText(ValueStyle::General, p.hole), s.HoleColumn.Element(row));
+    }
+}
+
+TEST(PointsTable, lists_lowest_temperature_first_and_leaves_missing_points_empty) {
+    // As on the logarithmic chart: the hole density 0 at 10 K is not drawn.
+    const std::vector<double> electronX{1000 / 20.0, 1000 / 10.0};
+    const std::vector<double> electron{3e20, 1e19};
+    const std::vector<double> holeX{1000 / 20.0};
+    const std::vector<double> hole{2.5e-7};
+    const SeriesQuantity quantities[] = {{"電子密度", "m⁻³", ValueStyle::General},
+                                         {"正孔密度", "m⁻³", ValueStyle::General}};
+    const SeriesPoints series[] = {{electronX, electron}, {holeX, hole}};
+    EXPECT_EQ(PointsTable(quantities, series),
+              "T (K)\t1000/T\t電子密度 (m⁻³)\t正孔密度 (m⁻³)\n"
+              "10.0\t100\t1E19\t\n"
+              "20.0\t50\t3E20\t2.5E-7\n");
+}
+
+TEST(PointsTable, of_empty_series_is_the_header) {
+    const SeriesQuantity quantities[] = {{"フェルミ準位", "eV", ValueStyle::Fixed10}};
+    const SeriesPoints series[] = {{{}, {}}};
+    EXPECT_EQ(PointsTable(quantities, series), "T (K)\t1000/T\tフェルミ準位 (eV)\n");
+}
+
+}  // namespace
+}  // namespace fermi

@@ -1,0 +1,117 @@
+#include "views/diagnostics_table.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "calc/run_inputs.h"
+
+namespace fermi {
+namespace {
+
+struct StatusCase {
+    const char* name;
+    RunTexts texts;
+    int condition;
+    bool clearDiagnostics;
+    bool clearColumns;
+    DiagnosticsStatus expected;
+};
+
+class StatusTest : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(StatusTest, follows_the_result_and_its_diagnostics) {
+    const StatusCase& c = GetParam();
+    TCalcState s;
+    s.ConditionKind = c.condition;
+    ASSERT_EQ(RunCalculation(s, c.texts), nullptr);
+    if (c.clearDiagnostics) s.Diagnostics.clear();
+    if (c.clearColumns) s.ClearColumns();
+    EXPECT_EQ(StatusOf(s), c.expected);
+}
+
+RunTexts Range(const char* start, const char* end, const char* step) {
+    RunTexts t;
+    t.Edit6 = start;
+    t.Edit7 = end;
+    t.ComboBox5 = step;
+    return t;
+}
+
+RunTexts Crowded() {
+    RunTexts t = Range("300", "310", "1");
+    t.dopants = {"39", "1e20", "", "2e15", "", "1e15", "", "1e15"};
+    return t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StatusTest,
+    ::testing::Values(
+        StatusCase{"start_up_run_warns", RunTexts{}, 1, false, false, DiagnosticsStatus::Warning},
+        StatusCase{"room_temperature_is_sound", Range("290", "310", "1"), 1, false, false,
+                   DiagnosticsStatus::Sound},
+        StatusCase{"crowded_donors_warn", Crowded(), 1, false, false, DiagnosticsStatus::Warning},
+        StatusCase{"loaded_result_has_none", RunTexts{}, 1, true, false, DiagnosticsStatus::Absent},
+        StatusCase{"cleared_result_is_no_result", RunTexts{}, 1, false, true,
+                   DiagnosticsStatus::NoResult}),
+    [](const ::testing::TestParamInfo<StatusCase>& info) { return info.param.name; });
+
+TEST(DiagnosticsStatus, of_a_fresh_record_is_no_result) {
+    EXPECT_EQ(StatusOf(TCalcState{}), DiagnosticsStatus::NoResult);
+}
+
+struct ColumnsCase {
+    const char* name;
+    int condition;
+    std::vector<std::string> titles;
+};
+
+class ColumnsTest : public ::testing::TestWithParam<ColumnsCase> {};
+
+TEST_P(ColumnsTest, show_the_dopants_the_condition_uses) {
+    const ColumnsCase& c = GetParam();
+    TCalcState s;
+    RunTexts t = Range("290", "300", "10");
+    t.RadioButton1Selected = false;
+    t.dopants = {"39", "1e16", "100", "2e15", "45", "1e15", "100", "1e15"};
+    s.ConditionKind = c.condition;
+    ASSERT_EQ(RunCalculation(s, t), nullptr);
+    std::vector<std::string> titles;
+    for (const DiagnosticsColumn& column : DiagnosticsColumns(DopantsInUse(s.Diagnostics))) {
+        titles.push_back(column.title);
+    }
+    EXPECT_EQ(titles, c.titles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColumnsTest,
+    ::testing::Values(
+        ColumnsCase{"donor_only",
+                    1,
+                    {"行", "T (K)", "評価回数", "残差 (m⁻³)", "ND1 イオン化率", "ボルツマン近似"}},
+        ColumnsCase{"acceptor_only",
+                    6,
+                    {"行", "T (K)", "評価回数", "残差 (m⁻³)", "NA1 イオン化率", "ボルツマン近似"}},
+        ColumnsCase{"all_four",
+                    4,
+                    {"行", "T (K)", "評価回数", "残差 (m⁻³)", "ND1 イオン化率", "ND2 イオン化率",
+                     "NA1 イオン化率", "NA2 イオン化率", "ボルツマン近似"}}),
+    [](const ::testing::TestParamInfo<ColumnsCase>& info) { return info.param.name; });
+
+TEST(DiagnosticsCell, writes_each_column_of_a_row) {
+    RowDiagnostics d;
+    d.Temperature = 59.99999999999;
+    d.Evaluations = 100;
+    d.ChargeImbalance = 123456789.0;
+    d.IonisedFraction = {0.5, std::numeric_limits<double>::quiet_NaN(), 0.0123456789, 1};
+    d.Boltzmann = false;
+    const std::vector<DiagnosticsColumn> columns = DiagnosticsColumns({true, false, true, true});
+    std::vector<std::string> cells;
+    for (const DiagnosticsColumn& column : columns)
+        cells.push_back(DiagnosticsCell(column, d, 500));
+    EXPECT_EQ(cells, (std::vector<std::string>{"500", "60.0", "100", "1.235E+08", "0.500000",
+                                               "0.012346", "1.000000", "いいえ"}));
+}
+
+}  // namespace
+}  // namespace fermi
