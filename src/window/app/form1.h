@@ -7,6 +7,7 @@
 #include "app/services.h"
 #include "calc/calc_state.h"
 #include "calc/run_inputs.h"
+#include "files/file_dialog.h"
 
 class QAbstractButton;
 class QAction;
@@ -214,6 +215,13 @@ class TForm1 final : public QMainWindow {
 
     // The About box, created hidden after the window.
     TAboutBox* AboutBox = nullptr;
+
+    // The file dialogs of the File menu's commands.
+    TFileDialog SaveDialog1{TFileDialog::Kind::Save, kSaveDialog1};
+    TFileDialog SaveDialog2{TFileDialog::Kind::Save, kSaveDialog2};
+    TFileDialog OpenDialog1{TFileDialog::Kind::Open, kOpenDialog1};
+    TFileDialog SaveDialog3{TFileDialog::Kind::Save, kSaveDialog3};
+    TFileDialog OpenDialog2{TFileDialog::Kind::Open, kOpenDialog2};
 
   private:
     using Handler = void (TForm1::*)();
