@@ -32,6 +32,7 @@ TForm1::TForm1(std::unique_ptr<PlatformServices> services, QWidget* parent)
     createPanels();
     createMenus();
     createConnections();
+    createChartTools();
 
     ComboBox5->setCurrentIndex(0);
     AboutBox = new TAboutBox(this);
@@ -64,6 +65,7 @@ void TForm1::createPages() {
     createTabSheet3();
     createTabSheet4();
     createTabSheet5();
+    createTabSheet6();
     PageControl1->setCurrentWidget(TabSheet2);
 
     QFont bold = font();

@@ -29,6 +29,7 @@ namespace fermi::window {
 
 class TAboutBox;
 class TChart;
+class TDiagnosticsPage;
 class THelpPanel;
 class TStringGrid;
 
@@ -59,8 +60,10 @@ class TForm1 final : public QMainWindow {
     void SetDopantInputTexts(const DopantTexts& texts);
     /// Puts the result header line as the only line into Memo1 and RichEdit1.
     void ShowHeaderLine();
-    /// Removes every point of the five chart series.
+    /// Removes every point of the five chart series (and empties the diagnostics page).
     void ClearAllSeries();
+    /// Shows the diagnostics of the current result on the page "詳細".
+    void RefreshDiagnostics();
 
     // Handlers, named after the events they serve.
     void Button1Click();
@@ -94,6 +97,8 @@ class TForm1 final : public QMainWindow {
     void U1Click();
     void About1Click();
     void K1Click();
+    // A chart's context menu: "画像として保存...".
+    void SavePictureClick(TChart& chart);
 
     // Above and below the pages.
     QLabel* Label32 = nullptr;
@@ -188,6 +193,8 @@ class TForm1 final : public QMainWindow {
     QLabel* Label26 = nullptr;
     QWidget* TabSheet5 = nullptr;
     TChart* Chart2 = nullptr;
+    // "詳細": the diagnostics of the result.
+    TDiagnosticsPage* TabSheet6 = nullptr;
 
     // The floating help panels.
     THelpPanel* Panel1 = nullptr;
@@ -232,9 +239,11 @@ class TForm1 final : public QMainWindow {
     void createTabSheet3();
     void createTabSheet4();
     void createTabSheet5();
+    void createTabSheet6();
     void createPanels();
     void createMenus();
     void createConnections();
+    void createChartTools();
 
     void onClick(QAbstractButton* button, Handler handler);
     void onSelect(QRadioButton* button, Handler handler);

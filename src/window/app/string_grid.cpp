@@ -42,7 +42,7 @@ class GridModel final : public QAbstractTableModel {
     TStringGrid& grid_;
 };
 
-TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(*this)) {
+TStringGrid::TStringGrid(QWidget* parent) : TCopyTableView(parent), model_(new GridModel(*this)) {
     setModel(model_);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QTableView>
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "views/table_copy.h"
 
 namespace fermi::window {
 
@@ -13,7 +14,8 @@ class GridModel;
 // A grid of text cells with one fixed header row and one fixed first column. Row 0 is the
 // header; the grid keeps cells of rows beyond its row count until they are overwritten or
 // cleared. The view shows only the rows it needs, so large grids cost little to fill.
-class TStringGrid final : public QTableView {
+// Ctrl+C copies the selected cells, with the header row when whole columns are selected.
+class TStringGrid final : public TCopyTableView {
     Q_OBJECT
 
   public:

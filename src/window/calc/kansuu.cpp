@@ -89,6 +89,7 @@ void PlotResults(TForm1& form) {
     AddTo(*form.Chart3, 1, logHole);
     AddTo(*form.Chart2, 0, fermi);
     for (TChart* chart : {form.Chart1, form.Chart2, form.Chart3}) chart->Refresh();
+    form.RefreshDiagnostics();
 }
 
 }  // namespace fermi::window

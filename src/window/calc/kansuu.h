@@ -30,7 +30,8 @@ void WriteGridHeader(TForm1& form);
 void RunSweep(TForm1& form);
 
 /// Draws the recorded rows into the three charts (adding points only: the callers clear
-/// the series first) and sets ResultCount to the number of plotted rows.
+/// the series first), sets ResultCount to the number of plotted rows and shows the
+/// result's diagnostics.
 void PlotResults(TForm1& form);
 
 }  // namespace fermi::window

@@ -2,13 +2,22 @@
 
 #include <qcustomplot.h>
 
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/qt_text.h"
 #include "views/plot_data.h"
+#include "views/view_texts.h"
 
 namespace fermi::window {
 namespace {
@@ -38,11 +47,37 @@ class LogLabelTicker final : public QCPAxisTickerLog, public LabelFormat {
     QString getTickLabel(double tick, const QLocale&, QChar, int) override { return Label(tick); }
 };
 
+enum class PictureKind { None, Png, Svg, Pdf };
+
+PictureKind PictureKindOf(const QString& fileName) {
+    const QString ext = QFileInfo(fileName).suffix().toLower();
+    if (ext == u"png") return PictureKind::Png;
+    if (ext == u"svg") return PictureKind::Svg;
+    if (ext == u"pdf") return PictureKind::Pdf;
+    return PictureKind::None;
+}
+
+constexpr int kPngScale = 2;
+// The readout stands this far right of and below the mouse.
+constexpr int kReadoutOffset = 14;
+
+AxisView ViewOf(const QCPAxis& axis) {
+    const QCPRange range = axis.range();
+    return {range.lower, range.upper, axis.coordToPixel(range.lower),
+            axis.coordToPixel(range.upper), axis.scaleType() == QCPAxis::stLogarithmic};
+}
+
 }  // namespace
 
 TChart::TChart(std::string_view name, QWidget* parent)
-    : QWidget(parent), title_(new QLabel(this)), plot_(new QCustomPlot(this)) {
+    : QWidget(parent),
+      title_(new QLabel(this)),
+      plot_(new QCustomPlot(this)),
+      readout_(new QLabel(plot_)),
+      tracer_(new QCPItemTracer(plot_)),
+      menu_(new QMenu(this)) {
     setObjectName(Q(name));
+    plot_->setObjectName(Q(name) + QStringLiteral("Plot"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -57,6 +92,47 @@ TChart::TChart(std::string_view name, QWidget* parent)
         axis->setLabelColor(Qt::black);
         axis->setTickLabelColor(Qt::black);
     }
+
+    plot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    plot_->axisRect()->setRangeDrag(Qt::Horizontal | Qt::Vertical);
+    plot_->axisRect()->setRangeZoom(Qt::Horizontal | Qt::Vertical);
+    connect(plot_, &QCustomPlot::mouseDoubleClick, this, [this] { Replot(); });
+
+    // The marker of the hovered point lives on its own buffered layer, so that following
+    // the mouse redraws the marker only.
+    plot_->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmBuffered);
+    tracer_->setLayer(QStringLiteral("overlay"));
+    tracer_->setStyle(QCPItemTracer::tsCircle);
+    tracer_->setSize(9);
+    tracer_->setPen(QPen(Qt::black, 1.5));
+    tracer_->setVisible(false);
+    readout_->setObjectName(QStringLiteral("Readout"));
+    readout_->setStyleSheet(QStringLiteral(
+        "background: rgba(255, 255, 255, 230); color: black; border: 1px solid gray; "
+        "padding: 2px"));
+    readout_->hide();
+    plot_->setMouseTracking(true);
+    plot_->installEventFilter(this);
+    connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* event) {
+        if (event->buttons() == Qt::NoButton) {
+            ShowReadoutAt(event->position());
+        } else {
+            HideReadout();
+        }
+    });
+
+    menu_->setObjectName(QStringLiteral("ChartMenu"));
+    QAction* save = menu_->addAction(Q(kSavePictureItem));
+    save->setObjectName(QStringLiteral("SavePicture"));
+    connect(save, &QAction::triggered, this, &TChart::PictureRequested);
+    QAction* copy = menu_->addAction(Q(kCopyPointsItem));
+    copy->setObjectName(QStringLiteral("CopyPoints"));
+    connect(copy, &QAction::triggered, this, &TChart::CopyPoints);
+    plot_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(plot_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        HideReadout();
+        menu_->popup(plot_->mapToGlobal(pos));
+    });
 }
 
 TChart::~TChart() = default;
@@ -116,6 +192,9 @@ int TChart::AddSeries(std::string_view name, const QColor& colour) {
     graph->setLineStyle(QCPGraph::lsLine);
     graph->setScatterStyle(QCPScatterStyle::ssNone);
     graph->setAdaptiveSampling(true);
+    xs_.emplace_back();
+    ys_.emplace_back();
+    quantities_.push_back({std::string(name), {}, ValueStyle::General});
     return plot_->graphCount() - 1;
 }
 
@@ -125,6 +204,9 @@ int TChart::SeriesCount() const {
 
 void TChart::ClearSeries(int i) {
     plot_->graph(i)->data()->clear();
+    xs_.at(static_cast<std::size_t>(i)).clear();
+    ys_.at(static_cast<std::size_t>(i)).clear();
+    HideReadout();
 }
 
 void TChart::AddPoints(int i, std::span<const double> x, std::span<const double> y) {
@@ -133,6 +215,10 @@ void TChart::AddPoints(int i, std::span<const double> x, std::span<const double>
         points[static_cast<qsizetype>(k)] = QCPGraphData(x[k], y[k]);
     }
     plot_->graph(i)->data()->add(points, true);
+    std::vector<double>& xs = xs_.at(static_cast<std::size_t>(i));
+    std::vector<double>& ys = ys_.at(static_cast<std::size_t>(i));
+    xs.insert(xs.end(), x.begin(), x.end());
+    ys.insert(ys.end(), y.begin(), y.begin() + static_cast<std::ptrdiff_t>(x.size()));
 }
 
 int TChart::PointCount(int i) const {
@@ -149,6 +235,25 @@ double TChart::PointY(int i, int point) const {
 
 QColor TChart::SeriesColour(int i) const {
     return plot_->graph(i)->pen().color();
+}
+
+void TChart::SetSeriesQuantity(int i, const SeriesQuantity& quantity) {
+    quantities_.at(static_cast<std::size_t>(i)) = quantity;
+}
+
+void TChart::SetSeriesShown(int i, bool shown) {
+    QCPGraph* graph = plot_->graph(i);
+    graph->setVisible(shown);
+    if (shown) {
+        graph->addToLegend();
+    } else {
+        graph->removeFromLegend();
+    }
+}
+
+void TChart::SetLegendVisible(bool visible) {
+    plot_->legend->setVisible(visible);
+    plot_->legend->setBrush(QColor(255, 255, 255, 200));
 }
 
 QString TChart::Title() const {
@@ -190,10 +295,25 @@ void TChart::showEvent(QShowEvent* event) {
     if (stale_) Replot();
 }
 
+bool TChart::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == plot_ && event->type() == QEvent::Leave) HideReadout();
+    return QWidget::eventFilter(watched, event);
+}
+
 void TChart::Replot() {
     stale_ = false;
-    plot_->rescaleAxes();
-    if (LeftAxisLogarithmic()) FitLogarithmicRange();
+    HideReadout();
+    const bool any = std::any_of(xs_.begin(), xs_.end(), [](const auto& x) { return !x.empty(); });
+    if (any) {
+        plot_->rescaleAxes();
+        if (LeftAxisLogarithmic()) FitLogarithmicRange();
+        fullX_ = HorizontalView();
+        fullY_ = VerticalView();
+    } else if (fullX_ && fullY_) {
+        // Nothing to fit: the axes stand as the last full view left them.
+        plot_->xAxis->setRange(fullX_->lower, fullX_->upper);
+        plot_->yAxis->setRange(fullY_->lower, fullY_->upper);
+    }
     plot_->replot();
 }
 
@@ -214,6 +334,154 @@ void TChart::FitLogarithmicRange() {
     range.lower = std::max(range.lower, range.upper / kWidestRatio);
     if (!(range.upper > range.lower)) range = QCPRange(range.lower / 10, range.upper * 10);
     plot_->yAxis->setRange(range);
+}
+
+TChart::AxisSpan TChart::HorizontalView() const {
+    return {plot_->xAxis->range().lower, plot_->xAxis->range().upper};
+}
+
+TChart::AxisSpan TChart::VerticalView() const {
+    return {plot_->yAxis->range().lower, plot_->yAxis->range().upper};
+}
+
+QString TChart::Readout() const {
+    return readout_->isVisible() ? readout_->text() : QString();
+}
+
+std::vector<SeriesPoints> TChart::Points() const {
+    std::vector<SeriesPoints> points;
+    for (std::size_t i = 0; i < xs_.size(); ++i) {
+        // A hidden series is not drawn, so it is not read out either.
+        if (plot_->graph(static_cast<int>(i))->visible()) {
+            points.push_back({xs_[i], ys_[i]});
+        } else {
+            points.push_back({});
+        }
+    }
+    return points;
+}
+
+void TChart::ShowReadoutAt(const QPointF& pos) {
+    const std::vector<SeriesPoints> points = Points();
+    const std::optional<PointRef> nearest =
+        NearestPoint(points, ViewOf(*plot_->xAxis), ViewOf(*plot_->yAxis), pos.x(), pos.y());
+    if (!nearest || !plot_->axisRect()->rect().contains(pos.toPoint())) {
+        HideReadout();
+        return;
+    }
+    const double x = points[nearest->series].x[nearest->index];
+    const double y = points[nearest->series].y[nearest->index];
+    readout_->setText(Q(ReadoutText(quantities_[nearest->series], x, y)));
+    readout_->adjustSize();
+    // Beside the mouse, turned back inside the plot near its right and bottom edges.
+    QPoint at = pos.toPoint() + QPoint(kReadoutOffset, kReadoutOffset);
+    if (at.x() + readout_->width() > plot_->width()) {
+        at.setX(std::max(0, pos.toPoint().x() - kReadoutOffset - readout_->width()));
+    }
+    if (at.y() + readout_->height() > plot_->height()) {
+        at.setY(std::max(0, pos.toPoint().y() - kReadoutOffset - readout_->height()));
+    }
+    readout_->move(at);
+    readout_->show();
+    readout_->raise();
+    tracer_->position->setCoords(x, y);
+    tracer_->setVisible(true);
+    plot_->layer(QStringLiteral("overlay"))->replot();
+}
+
+void TChart::HideReadout() {
+    readout_->hide();
+    if (tracer_->visible()) {
+        tracer_->setVisible(false);
+        plot_->layer(QStringLiteral("overlay"))->replot();
+    }
+}
+
+QString TChart::PointsText() const {
+    std::vector<SeriesQuantity> quantities;
+    std::vector<SeriesPoints> points;
+    for (std::size_t i = 0; i < xs_.size(); ++i) {
+        if (!plot_->graph(static_cast<int>(i))->visible()) continue;
+        quantities.push_back(quantities_[i]);
+        points.push_back({xs_[i], ys_[i]});
+    }
+    return Q(PointsTable(quantities, points));
+}
+
+void TChart::CopyPoints() {
+    QGuiApplication::clipboard()->setText(PointsText());
+}
+
+// The title bar as the window shows it, then the plot below it.
+void TChart::Paint(QCPPainter& painter, const QSize& size) {
+    const int titleHeight = title_->isVisible() ? title_->height() : 0;
+    const QRect band(0, 0, size.width(), titleHeight);
+    painter.fillRect(band, title_->palette().color(QPalette::Window));
+    painter.setPen(title_->palette().color(QPalette::WindowText));
+    painter.setFont(title_->font());
+    painter.drawText(band, Qt::AlignCenter, title_->text());
+    painter.save();
+    painter.translate(0, titleHeight);
+    plot_->toPainter(&painter, size.width(), size.height() - titleHeight);
+    painter.restore();
+}
+
+bool TChart::SavePicture(const QString& fileName) {
+    const PictureKind kind = PictureKindOf(fileName);
+    if (kind == PictureKind::None) return false;
+    if (stale_) Replot();
+    HideReadout();
+    const QSize size = this->size();
+    bool written = false;
+    switch (kind) {
+        case PictureKind::Png: {
+            QImage image(size * kPngScale, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QCPPainter painter(&image);
+            painter.scale(kPngScale, kPngScale);
+            Paint(painter, size);
+            painter.end();
+            written = image.save(fileName, "PNG");
+            break;
+        }
+        case PictureKind::Svg: {
+            QSvgGenerator svg;
+            svg.setFileName(fileName);
+            svg.setSize(size);
+            svg.setViewBox(QRect(QPoint(0, 0), size));
+            svg.setTitle(title_->text());
+            QCPPainter painter;
+            written = painter.begin(&svg);
+            if (written) {
+                Paint(painter, size);
+                written = painter.end();
+            }
+            break;
+        }
+        case PictureKind::Pdf: {
+            QPdfWriter pdf(fileName);
+            pdf.setResolution(72);  // one pixel of the chart to one point of the page
+            pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
+            pdf.setPageMargins(QMarginsF());
+            pdf.setTitle(title_->text());
+            QCPPainter painter;
+            written = painter.begin(&pdf);
+            if (written) {
+                Paint(painter, size);
+                written = painter.end();
+            }
+            break;
+        }
+        case PictureKind::None:
+            break;
+    }
+    // Drawing at another size left the layout of that size; the window's comes back.
+    plot_->replot(QCustomPlot::rpQueuedReplot);
+    return written && QFileInfo(fileName).size() > 0;
+}
+
+bool TChart::IsPictureName(const QString& fileName) {
+    return PictureKindOf(fileName) != PictureKind::None;
 }
 
 }  // namespace fermi::window

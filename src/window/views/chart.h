@@ -4,20 +4,38 @@
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "views/chart_readout.h"
+
+class QAction;
+class QCPItemTracer;
+class QCPPainter;
 class QCustomPlot;
 class QLabel;
+class QMenu;
 
 namespace fermi::window {
 
 // A line chart with a title bar, two axis titles and series addressed by index. This is the
 // only class that knows the plotting library; the window speaks to charts through it.
+// Beyond drawing: the wheel zooms and a drag pans both axes, a double-click restores the
+// full view, hovering shows the nearest point, and a context menu saves a picture or
+// copies the points.
 class TChart final : public QWidget {
     Q_OBJECT
 
   public:
+    // The value range an axis shows.
+    struct AxisSpan {
+        double lower = 0;
+        double upper = 0;
+        bool operator==(const AxisSpan&) const = default;
+    };
+
     // How the left axis is scaled and labelled.
     enum class LeftAxis {
         Default,      // linear, the library's own labels
@@ -48,6 +66,11 @@ class TChart final : public QWidget {
     double PointX(int i, int point) const;
     double PointY(int i, int point) const;
     QColor SeriesColour(int i) const;
+    /// How series i is named and written in the readout and the copied points.
+    void SetSeriesQuantity(int i, const SeriesQuantity& quantity);
+    /// Shows or hides series i together with its legend entry.
+    void SetSeriesShown(int i, bool shown);
+    void SetLegendVisible(bool visible);
 
     QString Title() const;
     QString BottomAxisTitle() const;
@@ -56,21 +79,56 @@ class TChart final : public QWidget {
     /// The text of a left-axis label at value, as the chart draws it.
     QString LeftAxisLabel(double value) const;
 
-    /// Fits the axes to the points and redraws; a hidden chart redraws when next shown.
+    /// Fits the axes to the points (the full view) and redraws; a hidden chart redraws
+    /// when next shown. Without points the axes return to the last full view.
     void Refresh();
     /// The chart as drawn now, at its current size.
     QImage Picture();
 
+    /// The ranges the axes show now.
+    AxisSpan HorizontalView() const;
+    AxisSpan VerticalView() const;
+    /// The readout of the point nearest the mouse; empty when none is shown.
+    QString Readout() const;
+    /// The points of all series as tab-separated lines with a header line.
+    QString PointsText() const;
+    /// Puts PointsText on the clipboard.
+    void CopyPoints();
+    /// Writes the chart with its title as a picture, PNG, SVG or PDF by the name's
+    /// extension, at twice the chart's size for PNG and at its size for the others.
+    /// False when the extension is none of these or the file cannot be written.
+    bool SavePicture(const QString& fileName);
+    /// Whether a file name's extension names a picture kind SavePicture writes.
+    static bool IsPictureName(const QString& fileName);
+    /// The context menu with its two commands.
+    QMenu* ContextMenu() const { return menu_; }
+
+  signals:
+    /// The context menu's "save as picture" was chosen; the window asks for a file name.
+    void PictureRequested();
+
   protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Replot();
     void FitLogarithmicRange();
+    void ShowReadoutAt(const QPointF& pos);
+    void HideReadout();
+    void Paint(QCPPainter& painter, const QSize& size);
+    std::vector<SeriesPoints> Points() const;
 
     QLabel* title_;
     QCustomPlot* plot_;
+    QLabel* readout_;
+    QCPItemTracer* tracer_;
+    QMenu* menu_;
     bool stale_ = false;
+    // Every series' points again, as plain arrays for the readout and the copy.
+    std::vector<std::vector<double>> xs_, ys_;
+    std::vector<SeriesQuantity> quantities_;
+    std::optional<AxisSpan> fullX_, fullY_;
 };
 
 }  // namespace fermi::window

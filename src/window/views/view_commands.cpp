@@ -9,6 +9,7 @@
 #include "app/string_grid.h"
 #include "calc/kansuu.h"
 #include "views/chart.h"
+#include "views/diagnostics_page.h"
 
 namespace fermi::window {
 
@@ -19,6 +20,7 @@ void TForm1::ClearAllSeries() {
     Chart3->ClearSeries(0);
     Chart3->ClearSeries(1);
     for (TChart* chart : {Chart1, Chart2, Chart3}) chart->Refresh();
+    TabSheet6->Clear();
 }
 
 void TForm1::Button3Click() {
@@ -43,6 +45,7 @@ void TForm1::Button5Click() {
     StringGrid1->ClearDataRows();
     State.ClearColumns();
     ShowHeaderLine();
+    RefreshDiagnostics();
 }
 
 }  // namespace fermi::window

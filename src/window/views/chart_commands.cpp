@@ -1,0 +1,41 @@
+// The chart tools: readout quantities, the context menu's picture command and the
+// diagnostics page's updates.
+#include <QTabWidget>
+#include <string>
+
+#include "app/form1.h"
+#include "app/qt_text.h"
+#include "calc/messages.h"
+#include "views/chart.h"
+#include "views/diagnostics_page.h"
+#include "views/picture_dialog.h"
+#include "views/view_texts.h"
+
+namespace fermi::window {
+
+void TForm1::createChartTools() {
+    const SeriesQuantity electron{std::string(kElectronName), std::string(kDensityUnit)};
+    const SeriesQuantity hole{std::string(kHoleName), std::string(kDensityUnit)};
+    for (TChart* chart : {Chart1, Chart3}) {
+        chart->SetSeriesQuantity(0, electron);
+        chart->SetSeriesQuantity(1, hole);
+    }
+    Chart2->SetSeriesQuantity(
+        0, {std::string(kFermiName), std::string(kEnergyUnit), ValueStyle::Fixed10});
+    for (TChart* chart : {Chart1, Chart2, Chart3, TabSheet6->Chart()}) {
+        connect(chart, &TChart::PictureRequested, this,
+                [this, chart] { Guarded([this, chart] { SavePictureClick(*chart); }); });
+    }
+}
+
+void TForm1::SavePictureClick(TChart& chart) {
+    const std::string startName = U8(chart.objectName()) + "." + std::string(kPictureDialogExt);
+    const std::optional<std::string> name = services_->SaveFileName(kSavePictureDialog, startName);
+    if (!name) return;
+    if (chart.SavePicture(Q(*name))) return;
+    const std::string_view why =
+        TChart::IsPictureName(Q(*name)) ? kPictureNotWritten : kPictureKinds;
+    services_->ShowMessage(std::string(why) + *name, kTitleError, MessageIcon::Error);
+}
+
+}  // namespace fermi::window

@@ -1,0 +1,234 @@
+#include "views/diagnostics_page.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <array>
+#include <vector>
+
+#include "app/controls.h"
+#include "app/form1.h"
+#include "app/form_texts.h"
+#include "app/qt_text.h"
+#include "views/chart.h"
+#include "views/table_copy.h"
+#include "views/view_texts.h"
+
+namespace fermi::window {
+
+// The diagnostics of the shown rows, copied from the record so that the table stays
+// valid whatever later commands do to the record.
+class DiagnosticsModel final : public QAbstractTableModel {
+  public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetRows(std::vector<RowDiagnostics> rows, std::vector<DiagnosticsColumn> columns) {
+        beginResetModel();
+        rows_ = std::move(rows);
+        columns_ = std::move(columns);
+        endResetModel();
+    }
+    bool Empty() const { return rows_.empty(); }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        const RowDiagnostics& d = rows_.at(static_cast<std::size_t>(index.row()));
+        const DiagnosticsColumn& column = columns_.at(static_cast<std::size_t>(index.column()));
+        using Kind = DiagnosticsColumn::Kind;
+        switch (role) {
+            case Qt::DisplayRole:
+                return Q(DiagnosticsCell(column, d, index.row()));
+            case Qt::TextAlignmentRole:
+                return column.kind == Kind::Boltzmann ? QVariant(Qt::AlignCenter)
+                                                      : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            case Qt::ForegroundRole: {
+                const bool missed = !d.Converged && (column.kind == Kind::Evaluations ||
+                                                     column.kind == Kind::Imbalance);
+                const bool outside = !d.Boltzmann && column.kind == Kind::Boltzmann;
+                if (missed || outside) return QColor(0xC0, 0x00, 0x00);
+                return {};
+            }
+            default:
+                return {};
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+            return Q(columns_.at(static_cast<std::size_t>(section)).title);
+        }
+        return {};
+    }
+
+  private:
+    std::vector<RowDiagnostics> rows_;
+    std::vector<DiagnosticsColumn> columns_;
+};
+
+namespace {
+
+const std::array<QColor, 4> kFractionColours{QColor(Qt::red), QColor(0xC0, 0x60, 0x00),
+                                             QColor(Qt::blue), QColor(0x00, 0x80, 0x00)};
+
+// Column widths by kind, so that the view never measures 10,000 rows.
+int ColumnWidth(DiagnosticsColumn::Kind kind) {
+    using Kind = DiagnosticsColumn::Kind;
+    switch (kind) {
+        case Kind::Row:
+            return 44;
+        case Kind::Temperature:
+        case Kind::Evaluations:
+            return 60;
+        case Kind::Imbalance:
+            return 78;
+        case Kind::Fraction:
+            return 96;
+        case Kind::Boltzmann:
+            return 96;
+    }
+    return 80;
+}
+
+}  // namespace
+
+TDiagnosticsPage::TDiagnosticsPage(QWidget* parent)
+    : QWidget(parent),
+      note_(new QLabel(this)),
+      table_(new TCopyTableView),
+      model_(new DiagnosticsModel(this)),
+      chart_(new TChart("Chart4")) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(4);
+
+    note_->setObjectName(QStringLiteral("DiagnosticsNote"));
+    note_->setWordWrap(true);
+    note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(note_);
+
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->setObjectName(QStringLiteral("DiagnosticsSplitter"));
+    split->setChildrenCollapsible(false);
+    layout->addWidget(split, 1);
+
+    table_->setObjectName(QStringLiteral("DiagnosticsTable"));
+    table_->setModel(model_);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(20);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table_->horizontalHeader()->setFixedHeight(20);
+    split->addWidget(table_);
+
+    chart_->SetTitle(kChart4Title, Qt::white, Qt::black);
+    chart_->SetAxisTitles(kBottomAxisTitle, kChart4LeftTitle);
+    chart_->SetLeftAxis(TChart::LeftAxis::Default);
+    chart_->SetTextFont(MinchoFont(12));
+    for (std::size_t i = 0; i < kDopantNames.size(); ++i) {
+        const std::string name = std::string(kDopantNames[i]);
+        const int series = chart_->AddSeries("Series" + std::to_string(6 + i), kFractionColours[i]);
+        chart_->SetSeriesQuantity(series,
+                                  {name + std::string(kFractionName), {}, ValueStyle::Fraction});
+        chart_->SetSeriesShown(series, false);
+    }
+    chart_->SetLegendVisible(true);
+    split->addWidget(chart_);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    split->setSizes({330, 280});
+}
+
+TDiagnosticsPage::~TDiagnosticsPage() = default;
+
+void TDiagnosticsPage::ShowResult(const TCalcState& s) {
+    const DiagnosticsStatus status = StatusOf(s);
+    if (status == DiagnosticsStatus::NoResult) {
+        Clear();
+        return;
+    }
+    const int count = DiagnosedRows(s);
+    std::vector<RowDiagnostics> rows(s.Diagnostics.begin(), s.Diagnostics.begin() + count);
+    const std::array<bool, 4> inUse = DopantsInUse(rows);
+    std::vector<DiagnosticsColumn> columns = DiagnosticsColumns(inUse);
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+        table_->setColumnWidth(c, ColumnWidth(columns[static_cast<std::size_t>(c)].kind));
+    }
+
+    // The fractions against 1000/T: the rows from the highest temperature down.
+    std::vector<double> x(rows.size());
+    std::vector<double> y(rows.size());
+    for (std::size_t d = 0; d < inUse.size(); ++d) {
+        const int series = static_cast<int>(d);
+        chart_->ClearSeries(series);
+        chart_->SetSeriesShown(series, inUse[d]);
+        if (!inUse[d]) continue;
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const RowDiagnostics& row = rows[rows.size() - 1 - k];
+            x[k] = 1000 / row.Temperature;
+            y[k] = row.IonisedFraction[d];
+        }
+        chart_->AddPoints(series, x, y);
+    }
+    chart_->Refresh();
+
+    model_->SetRows(std::move(rows), std::move(columns));
+    const QString note = status == DiagnosticsStatus::Absent ? Q(kDiagnosticsAbsent)
+                         : status == DiagnosticsStatus::Sound
+                             ? Q(kDiagnosticsSound)
+                             : Q(DiagnosticsWarning(s.Diagnostics, count));
+    SetStatus(status, note);
+}
+
+void TDiagnosticsPage::Clear() {
+    if (status_ == DiagnosticsStatus::NoResult && model_->Empty()) return;
+    model_->SetRows({}, {});
+    for (int i = 0; i < chart_->SeriesCount(); ++i) {
+        chart_->ClearSeries(i);
+        chart_->SetSeriesShown(i, false);
+    }
+    chart_->Refresh();
+    SetStatus(DiagnosticsStatus::NoResult, {});
+}
+
+QString TDiagnosticsPage::Note() const {
+    return note_->text();
+}
+
+void TDiagnosticsPage::SetStatus(DiagnosticsStatus status, const QString& note) {
+    note_->setText(note);
+    note_->setStyleSheet(status == DiagnosticsStatus::Warning
+                             ? QStringLiteral("color: #b00000; font-weight: bold")
+                             : QString());
+    status_ = status;
+    emit StatusChanged();
+}
+
+void TForm1::createTabSheet6() {
+    TabSheet6 = new TDiagnosticsPage;
+    TabSheet6->setObjectName(QStringLiteral("TabSheet6"));
+    PageControl1->addTab(TabSheet6, Q(kTabSheet6));
+    connect(TabSheet6, &TDiagnosticsPage::StatusChanged, this, [this] {
+        // A warning marks the tab, so that it is seen from the other pages.
+        const int tab = PageControl1->indexOf(TabSheet6);
+        const bool warning = TabSheet6->Status() == DiagnosticsStatus::Warning;
+        PageControl1->setTabText(tab, warning ? Q(kWarningMark) + Q(kTabSheet6) : Q(kTabSheet6));
+        PageControl1->setTabToolTip(tab, warning ? TabSheet6->Note() : QString());
+        PageControl1->tabBar()->setTabTextColor(tab, warning ? QColor(0xB0, 0x00, 0x00) : QColor());
+    });
+}
+
+void TForm1::RefreshDiagnostics() {
+    TabSheet6->ShowResult(State);
+}
+
+}  // namespace fermi::window

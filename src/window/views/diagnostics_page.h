@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "calc/calc_state.h"
+#include "views/diagnostics_table.h"
+
+class QLabel;
+
+namespace fermi::window {
+
+class DiagnosticsModel;
+class TChart;
+class TCopyTableView;
+
+// The page "詳細": how far the rows of the current result can be trusted. A sentence
+// names the rows that missed the tolerance or leave the Boltzmann range, a table lists
+// every row's diagnostics, and a chart draws the ionised fractions against 1000/T.
+class TDiagnosticsPage final : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TDiagnosticsPage(QWidget* parent = nullptr);
+    ~TDiagnosticsPage() override;
+
+    /// Shows the diagnostics of the record's result, or says why it has none.
+    void ShowResult(const TCalcState& s);
+    /// Empties the page, as when there is no result.
+    void Clear();
+
+    DiagnosticsStatus Status() const { return status_; }
+    /// The sentence above the table.
+    QString Note() const;
+    TCopyTableView* Table() const { return table_; }
+    TChart* Chart() const { return chart_; }
+
+  signals:
+    /// The status changed; the window marks the page's tab.
+    void StatusChanged();
+
+  private:
+    void SetStatus(DiagnosticsStatus status, const QString& note);
+
+    QLabel* note_;
+    TCopyTableView* table_;
+    DiagnosticsModel* model_;
+    TChart* chart_;
+    DiagnosticsStatus status_ = DiagnosticsStatus::NoResult;
+};
+
+}  // namespace fermi::window

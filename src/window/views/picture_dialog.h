@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/services.h"
+#include "views/view_texts.h"
+
+namespace fermi::window {
+
+// The save dialog of a chart's picture; it asks before overwriting, as it is not one of
+// the result-file dialogs.
+inline constexpr FileDialogDef kSavePictureDialog{"SavePictureDialog", kPictureDialogExt,
+                                                  kPictureDialogFilter, true};
+
+}  // namespace fermi::window

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+// The texts of the chart tools and the diagnostics page, which the window adds to the
+// program's own controls.
+namespace fermi::window {
+
+inline constexpr std::string_view kSavePictureItem = "画像として保存...";
+inline constexpr std::string_view kCopyPointsItem = "データをコピー";
+
+inline constexpr std::string_view kPictureDialogExt = "png";
+inline constexpr std::string_view kPictureDialogFilter =
+    "PNG 画像(*.png)|*.png|SVG 画像(*.svg)|*.svg|PDF 文書(*.pdf)|*.pdf";
+inline constexpr std::string_view kPictureNotWritten = "画像を保存できませんでした: ";
+inline constexpr std::string_view kPictureKinds =
+    "画像の形式はファイル名の拡張子 .png、.svg、.pdf で選んでください: ";
+
+inline constexpr std::string_view kElectronName = "電子密度";
+inline constexpr std::string_view kHoleName = "正孔密度";
+inline constexpr std::string_view kFermiName = "フェルミ準位";
+inline constexpr std::string_view kDensityUnit = "m⁻³";
+inline constexpr std::string_view kEnergyUnit = "eV";
+
+inline constexpr std::string_view kTabSheet6 = "詳細";
+inline constexpr std::string_view kWarningMark = "⚠ ";
+inline constexpr std::string_view kChart4Title = "イオン化率の温度依存性";
+inline constexpr std::string_view kChart4LeftTitle = "イオン化率";
+inline constexpr std::string_view kFractionName = " イオン化率";
+inline constexpr std::string_view kDiagnosticsSound =
+    "すべての行が許容誤差に収まり、ボルツマン近似の範囲内です。";
+inline constexpr std::string_view kDiagnosticsAbsent =
+    "読み込んだ結果には詳細（評価回数、残差、イオン化率）がありません。実行するか、"
+    "98系用読み込みで計算し直すと表示されます。";
+
+}  // namespace fermi::window
