@@ -1,6 +1,8 @@
 #include "views/chart_readout.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -65,8 +67,15 @@ std::string ValueText(ValueStyle style, double y) {
     switch (style) {
         case ValueStyle::Fixed10:
             return FormatFixed(y, 10);
-        case ValueStyle::Fraction:
-            return FormatFixed(y, 6);
+        case ValueStyle::Fraction: {
+            std::array<char, 64> buf{};
+            const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), y,
+                                           std::chars_format::general, 6);
+            std::string text(buf.data(), res.ptr);
+            std::transform(text.begin(), text.end(), text.begin(),
+                           [](char c) { return c == 'e' ? 'E' : c; });
+            return text;
+        }
         case ValueStyle::General:
             break;
     }

@@ -12,7 +12,7 @@ namespace fermi {
 enum class ValueStyle {
     General,   // the general number text (densities)
     Fixed10,   // ten decimals (the Fermi level)
-    Fraction,  // six decimals (ionised fractions)
+    Fraction,  // six significant digits (ionised fractions, down to far below 1E-6)
 };
 
 // What a chart series shows: its name, its unit (empty for a pure number) and its text.

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "calc/number_text.h"
+#include "views/chart_readout.h"
 
 namespace fermi {
 namespace {
@@ -71,7 +72,8 @@ std::string DiagnosticsCell(const DiagnosticsColumn& column, const RowDiagnostic
         case Kind::Imbalance:
             return ScientificText(d.ChargeImbalance);
         case Kind::Fraction:
-            return FormatFixed(d.IonisedFraction[static_cast<std::size_t>(column.dopant)], 6);
+            return ValueText(ValueStyle::Fraction,
+                             d.IonisedFraction[static_cast<std::size_t>(column.dopant)]);
         case Kind::Boltzmann:
             return d.Boltzmann ? "はい" : "いいえ";
     }

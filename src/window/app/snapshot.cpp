@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
+#include <QPainter>
 #include <QTabWidget>
 #include <iostream>
 
 #include "app/form1.h"
 #include "views/chart.h"
+#include "views/diagnostics_page.h"
 
 namespace fermi::window {
 namespace {
@@ -15,6 +18,23 @@ namespace {
 bool Save(QWidget& widget, const QString& path, QStringList& written) {
     QApplication::processEvents();
     if (!widget.grab().save(path, "PNG")) return false;
+    written << path;
+    return true;
+}
+
+// The window with a chart's context menu open over the middle of the chart, as the user
+// sees it: the menu is a window of its own, so it is drawn onto the window's picture.
+bool SaveWithMenu(TForm1& form, TChart& chart, const QString& path, QStringList& written) {
+    QMenu& menu = *chart.ContextMenu();
+    menu.popup(chart.mapToGlobal(chart.rect().center()));
+    QApplication::processEvents();
+    QImage picture = form.grab().toImage();
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(form.mapFromGlobal(menu.pos()), menu.grab());
+    }
+    menu.hide();
+    if (!picture.save(path, "PNG")) return false;
     written << path;
     return true;
 }
@@ -37,6 +57,9 @@ QStringList WriteSnapshots(TForm1& form, const QString& dir) {
     ok = ok && pageShot(form.TabSheet4, "density-linear.png");
     form.Button3Click();
     ok = ok && pageShot(form.TabSheet4, "density-log.png") && pageShot(form.TabSheet5, "fermi.png");
+    ok = ok &&
+         SaveWithMenu(form, *form.Chart2, out.filePath(QStringLiteral("chart-menu.png")), written);
+    ok = ok && pageShot(form.TabSheet6, "diagnostics.png");
     if (logShown) {
         form.Button3Click();
     } else {

@@ -239,6 +239,7 @@ QColor TChart::SeriesColour(int i) const {
 
 void TChart::SetSeriesQuantity(int i, const SeriesQuantity& quantity) {
     quantities_.at(static_cast<std::size_t>(i)) = quantity;
+    plot_->graph(i)->setName(Q(quantity.name));  // the legend's text
 }
 
 void TChart::SetSeriesShown(int i, bool shown) {
@@ -249,6 +250,10 @@ void TChart::SetSeriesShown(int i, bool shown) {
     } else {
         graph->removeFromLegend();
     }
+}
+
+void TChart::SetFullVerticalView(const AxisSpan& span) {
+    fixedY_ = span;
 }
 
 void TChart::SetLegendVisible(bool visible) {
@@ -307,6 +312,7 @@ void TChart::Replot() {
     if (any) {
         plot_->rescaleAxes();
         if (LeftAxisLogarithmic()) FitLogarithmicRange();
+        if (fixedY_) plot_->yAxis->setRange(fixedY_->lower, fixedY_->upper);
         fullX_ = HorizontalView();
         fullY_ = VerticalView();
     } else if (fullX_ && fullY_) {

@@ -66,11 +66,13 @@ class TChart final : public QWidget {
     double PointX(int i, int point) const;
     double PointY(int i, int point) const;
     QColor SeriesColour(int i) const;
-    /// How series i is named and written in the readout and the copied points.
+    /// How series i is named (also in the legend) and written in the readout and the copy.
     void SetSeriesQuantity(int i, const SeriesQuantity& quantity);
     /// Shows or hides series i together with its legend entry.
     void SetSeriesShown(int i, bool shown);
     void SetLegendVisible(bool visible);
+    /// The left axis' range in the full view; without one the view fits the points.
+    void SetFullVerticalView(const AxisSpan& span);
 
     QString Title() const;
     QString BottomAxisTitle() const;
@@ -128,7 +130,7 @@ class TChart final : public QWidget {
     // Every series' points again, as plain arrays for the readout and the copy.
     std::vector<std::vector<double>> xs_, ys_;
     std::vector<SeriesQuantity> quantities_;
-    std::optional<AxisSpan> fullX_, fullY_;
+    std::optional<AxisSpan> fullX_, fullY_, fixedY_;
 };
 
 }  // namespace fermi::window

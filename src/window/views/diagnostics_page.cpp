@@ -83,16 +83,16 @@ int ColumnWidth(DiagnosticsColumn::Kind kind) {
     using Kind = DiagnosticsColumn::Kind;
     switch (kind) {
         case Kind::Row:
-            return 44;
+            return 40;
         case Kind::Temperature:
+            return 50;
         case Kind::Evaluations:
-            return 60;
+            return 58;
         case Kind::Imbalance:
-            return 78;
+            return 74;
         case Kind::Fraction:
-            return 96;
         case Kind::Boltzmann:
-            return 96;
+            return 90;
     }
     return 80;
 }
@@ -142,10 +142,11 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget* parent)
         chart_->SetSeriesShown(series, false);
     }
     chart_->SetLegendVisible(true);
+    chart_->SetFullVerticalView({-0.05, 1.05});
     split->addWidget(chart_);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
-    split->setSizes({330, 280});
+    split->setSizes({350, 260});
 }
 
 TDiagnosticsPage::~TDiagnosticsPage() = default;
@@ -160,9 +161,8 @@ void TDiagnosticsPage::ShowResult(const TCalcState& s) {
     std::vector<RowDiagnostics> rows(s.Diagnostics.begin(), s.Diagnostics.begin() + count);
     const std::array<bool, 4> inUse = DopantsInUse(rows);
     std::vector<DiagnosticsColumn> columns = DiagnosticsColumns(inUse);
-    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-        table_->setColumnWidth(c, ColumnWidth(columns[static_cast<std::size_t>(c)].kind));
-    }
+    std::vector<int> widths;
+    for (const DiagnosticsColumn& column : columns) widths.push_back(ColumnWidth(column.kind));
 
     // The fractions against 1000/T: the rows from the highest temperature down.
     std::vector<double> x(rows.size());
@@ -182,6 +182,9 @@ void TDiagnosticsPage::ShowResult(const TCalcState& s) {
     chart_->Refresh();
 
     model_->SetRows(std::move(rows), std::move(columns));
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
+        table_->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+    }
     const QString note = status == DiagnosticsStatus::Absent ? Q(kDiagnosticsAbsent)
                          : status == DiagnosticsStatus::Sound
                              ? Q(kDiagnosticsSound)

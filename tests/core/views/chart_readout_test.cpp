@@ -83,7 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"ND1 イオン化率", "", ValueStyle::Fraction},
                                   100,
                                   0.25,
-                                  "T = 10.0 K　1000/T = 100.0000　ND1 イオン化率 = 0.250000"}),
+                                  "T = 10.0 K　1000/T = 100.0000　ND1 イオン化率 = 0.25"},
+                      ReadoutCase{"small_fraction",
+                                  {"NA2 イオン化率", "", ValueStyle::Fraction},
+                                  50,
+                                  1.23456789e-9,
+                                  "T = 20.0 K　1000/T = 50.0000　NA2 イオン化率 = 1.23457E-09"}),
     [](const ::testing::TestParamInfo<ReadoutCase>& info) { return info.param.name; });
 
 // The texts read back from the plotted numbers are the texts of the table's rows.

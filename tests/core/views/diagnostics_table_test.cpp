@@ -109,8 +109,8 @@ TEST(DiagnosticsCell, writes_each_column_of_a_row) {
     std::vector<std::string> cells;
     for (const DiagnosticsColumn& column : columns)
         cells.push_back(DiagnosticsCell(column, d, 500));
-    EXPECT_EQ(cells, (std::vector<std::string>{"500", "60.0", "100", "1.235E+08", "0.500000",
-                                               "0.012346", "1.000000", "いいえ"}));
+    EXPECT_EQ(cells, (std::vector<std::string>{"500", "60.0", "100", "1.235E+08", "0.5",
+                                               "0.0123457", "1", "いいえ"}));
 }
 
 }  // namespace
