@@ -213,14 +213,6 @@ class StartupTest : public testing::UiFixture {
         QVERIFY(services().boxes.empty());
     }
 
-    void file_commands_are_present_and_do_nothing_yet() {
-        for (QAction* item : {form().N981, form().NT1, form().N982, form().NT2, form().Close1}) {
-            item->trigger();
-        }
-        QVERIFY(services().boxes.empty());
-        QVERIFY(services().dialogs.empty());
-    }
-
     void alt_r_runs_the_calculation_and_alt_c_clears() {
         form().Edit7->setText(QStringLiteral("20"));
         form().activateWindow();
