@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/qt_text.h"
+#include "calc/messages.h"
+#include "support/ui_fixture.h"
+
+namespace fermi::window::testing {
+
+/// A file's whole content; empty when it cannot be read.
+inline std::string ReadBytes(const std::string& path) {
+    QFile file(Q(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
+}
+
+inline void WriteBytes(const std::string& path, const QByteArray& bytes) {
+    QFile file(Q(path));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+/// The lines of a text whose every line ends with CR LF; a missing last CR LF fails.
+inline std::vector<std::string> CrLfLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", from);
+        if (end == std::string::npos) {
+            lines.push_back("<no CR LF after the last line>");
+            break;
+        }
+        lines.push_back(bytes.substr(from, end - from));
+        from = end + 2;
+    }
+    return lines;
+}
+
+/// Lines of a hidden pane; none for an empty pane.
+inline QStringList PaneLines(const QString& text) {
+    return text.isEmpty() ? QStringList{} : text.split(u'\n');
+}
+
+inline QString In(const QTemporaryDir& dir, const char* name) {
+    return dir.filePath(QString::fromUtf8(name));
+}
+
+inline ShownBox Box(const Message& m) {
+    return {std::string(m.text), std::string(m.title), m.icon};
+}
+
+inline ShownBox ErrorBox(const std::string& text) {
+    return {text, std::string(kTitleError), MessageIcon::Error};
+}
+
+inline bool operator==(const ShownBox& a, const ShownBox& b) {
+    return a.text == b.text && a.title == b.title && a.icon == b.icon && a.question == b.question;
+}
+
+inline char* toString(const ShownBox& b) {
+    return QTest::toString(Q(b.title + (b.question ? " [?] " : ": ") + b.text + " icon " +
+                             std::to_string(static_cast<int>(b.icon))));
+}
+
+inline char* toString(const std::vector<ShownBox>& boxes) {
+    std::string all = "[";
+    for (const ShownBox& b : boxes) {
+        char* one = toString(b);
+        all += std::string(all.size() > 1 ? " | " : "") + one;
+        delete[] one;
+    }
+    return QTest::toString(Q(all + "]"));
+}
+
+// The File menu's commands, triggered as the menu does.
+class FileFixture : public UiFixture {
+  protected:
+    /// Triggers a command, answering its file dialog (nullopt: Cancel); the boxes shown.
+    std::vector<ShownBox> command(QAction* action, std::optional<QString> answer = std::nullopt) {
+        services().boxes.clear();
+        services().fileAnswers.push_back(answer ? std::optional(U8(*answer)) : std::nullopt);
+        action->trigger();
+        return services().boxes;
+    }
+
+    /// Triggers a command that shows no file dialog; the boxes shown.
+    std::vector<ShownBox> commandWithoutDialog(QAction* action) {
+        services().boxes.clear();
+        action->trigger();
+        return services().boxes;
+    }
+
+    /// Steps are radio-button names to click, or "Name=text" to type into an input.
+    void perform(const QStringList& steps) {
+        for (const QString& step : steps) {
+            const qsizetype eq = step.indexOf(u'=');
+            if (eq < 0) {
+                auto* button = form().findChild<QRadioButton*>(step);
+                QVERIFY2(button, qPrintable(step));
+                click(button);
+                continue;
+            }
+            QObject* target = form().findChild<QObject*>(step.left(eq));
+            QVERIFY2(target, qPrintable(step));
+            if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->setText(step.mid(eq + 1));
+            if (auto* box = qobject_cast<QComboBox*>(target)) {
+                if (box->isEditable()) {
+                    box->setEditText(step.mid(eq + 1));
+                } else {
+                    box->setCurrentText(step.mid(eq + 1));
+                }
+            }
+        }
+    }
+
+    bool selected(const QString& name) {
+        auto* button = form().findChild<QRadioButton*>(name);
+        return button && button->isChecked();
+    }
+
+    QStringList inputs() {
+        QStringList texts;
+        for (const std::string& t : form().DopantInputTexts()) texts << Q(t);
+        return texts;
+    }
+};
+
+}  // namespace fermi::window::testing

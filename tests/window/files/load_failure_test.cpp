@@ -1,0 +1,342 @@
+// The loads' refusals and errors: damaged files, files that cannot be opened, the
+// platform checks and cancelled dialogs, each with what stays unchanged.
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "app/string_grid.h"
+#include "calc/constants.h"
+#include "calc/errors.h"
+#include "files/file_errors.h"
+#include "files/file_fixture.h"
+#include "files/file_messages.h"
+#include "files/result_file.h"
+#include "views/chart.h"
+
+using namespace fermi;
+using namespace fermi::window;
+using testing::Box;
+using testing::ErrorBox;
+using testing::In;
+using testing::ShownBox;
+
+Q_DECLARE_METATYPE(std::optional<int>)
+
+namespace {
+
+QByteArray Lines(const QStringList& lines) {
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+// A ".kek" file from 10 K to 12 K by 1 K with its three rows, its lines changed.
+QByteArray Kek(const QMap<int, QString>& replaced = {}, int lineCount = 19) {
+    QStringList lines{"% header",
+                      "39",
+                      "1E16",
+                      "0",
+                      "0",
+                      "0",
+                      "0",
+                      "0",
+                      "0",
+                      "1",
+                      "10",
+                      "12",
+                      "1",
+                      "1",
+                      "1",
+                      "1",
+                      "10 1.1 4E12 0",
+                      "11 1.1 5E12 0",
+                      "12 1.1 6E12 0"};
+    for (auto it = replaced.begin(); it != replaced.end(); ++it) lines[it.key() - 1] = it.value();
+    return Lines(lines.mid(0, lineCount));
+}
+
+// A ".ke9" file from 10 K to 700 K by 10 K, its lines changed.
+QByteArray Ke9(const QMap<int, QString>& replaced = {}) {
+    QStringList lines{"39", "1E16", "0",   "0",  "0", "0", "0", "0",
+                      "1",  "10",   "700", "10", "1", "1", "1"};
+    for (auto it = replaced.begin(); it != replaced.end(); ++it) lines[it.key() - 1] = it.value();
+    return Lines(lines);
+}
+
+QByteArray Binary() {
+    QByteArray bytes;
+    for (int round = 0; round < 4; ++round) {
+        for (int b = 0; b < 256; ++b) bytes.append(static_cast<char>(b));
+    }
+    return bytes;
+}
+
+}  // namespace
+
+class LoadFailureTest : public testing::FileFixture {
+    Q_OBJECT
+
+    // Everything a refused load must leave as it was, but the views that its first step
+    // resets and ResultFileName, which holds the chosen name.
+    struct Kept {
+        FileParameters parameters;
+        std::vector<std::string> temperatures, holes;
+        int resultCount, stepCount, gridRowCount, runCount, platformKind;
+        int gridRows;
+        std::vector<std::string> gridCells;
+        QStringList inputs;
+        QString edit6, edit7, step;
+        QStringList selected;
+
+        bool operator==(const Kept&) const = default;
+    };
+
+    Kept kept() {
+        const TCalcState& s = form().State;
+        Kept k{FileParameters::From(s),
+               {},
+               {},
+               s.ResultCount,
+               s.StepCount,
+               s.GridRowCount,
+               s.RunCount,
+               s.PlatformKind,
+               form().StringGrid1->RowCount(),
+               {},
+               inputs(),
+               form().Edit6->text(),
+               form().Edit7->text(),
+               form().ComboBox5->currentText(),
+               {}};
+        for (int i = 0; i < s.TemperatureColumn.Count(); ++i) {
+            k.temperatures.push_back(s.TemperatureColumn.Element(static_cast<std::size_t>(i)));
+            k.holes.push_back(s.HoleColumn.Element(static_cast<std::size_t>(i)));
+        }
+        for (int row = 0; row < k.gridRows; ++row)
+            k.gridCells.push_back(form().StringGrid1->Cell(1, row));
+        for (const QRadioButton* b : form().findChildren<QRadioButton*>()) {
+            if (b->isChecked()) k.selected << b->objectName();
+        }
+        return k;
+    }
+
+    // A Run of condition 2 by 10 K with a typed input afterwards.
+    void runAndType() {
+        perform({"RadioButton3", "ComboBox5=10"});
+        QCOMPARE(run(), std::vector{Box(kM10)});
+        perform({"Edit1=41"});
+    }
+
+    void expectViewsReset() {
+        QCOMPARE(form().Edit5->text(), Q(kVerdictUnknown));
+        QCOMPARE(form().Edit8->text(), Q(kVerdictUnknown));
+        QCOMPARE(form().Chart1->PointCount(0), 0);
+        QCOMPARE(form().Chart2->PointCount(0), 0);
+        QCOMPARE(form().Chart3->PointCount(1), 0);
+        QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().RichEdit1->toPlainText(), Q(kHeaderLine));
+    }
+
+  private slots:
+    void damaged_file_is_refused_and_changes_nothing_data() {
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QByteArray>("bytes");
+        // %s stands for the file's name, %d for the number.
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("number");
+        const QString unreadable = Q(kMsgFileUnreadable);
+        const QString tooLong = Q(kMsgFileLineTooLong);
+        const QString tooMany = Q(kMsgFileTooManyRows);
+        const QString zeroDivide = Q(kMsgZeroDivide);
+        const QString range = Q(FormatMessage(kMsgOutOfRange, kProgressBarClass));
+
+        QTest::newRow("NT: truncated in the rows") << "NT2" << Kek({}, 18) << unreadable << 19;
+        QTest::newRow("NT: truncated in the parameters") << "NT2" << Kek({}, 6) << unreadable << 7;
+        QTest::newRow("NT: text in a number") << "NT2" << Kek({{5, "abc"}}) << unreadable << 5;
+        QTest::newRow("NT: text in a row")
+            << "NT2" << Kek({{18, "11 1.1 x 0"}}) << unreadable << 18;
+        QTest::newRow("NT: a 600-byte first line")
+            << "NT2" << Kek({{1, QString(600, u'x')}}) << tooLong << 1;
+        QTest::newRow("NT: step 0") << "NT2" << Kek({{13, "0"}}) << zeroDivide << 0;
+        QTest::newRow("NT: end below start")
+            << "NT2" << Kek({{11, "300"}, {12, "200"}, {13, "0.1"}}) << range << 0;
+        QTest::newRow("NT: a huge K")
+            << "NT2" << Kek({{12, "700"}, {13, "1e-6"}}) << tooMany << int(kMaxSweepRows);
+        QTest::newRow("NT: empty file") << "NT2" << QByteArray() << unreadable << 1;
+        QTest::newRow("NT: binary file") << "NT2" << Binary() << unreadable << 2;
+
+        QTest::newRow("9x: text in a number") << "N982" << Ke9({{3, "abc"}}) << unreadable << 3;
+        QTest::newRow("9x: a 600-byte line")
+            << "N982" << Ke9({{2, "1E16 " + QString(600, u'x')}}) << tooLong << 2;
+        QTest::newRow("9x: step 0") << "N982" << Ke9({{12, "0"}}) << zeroDivide << 0;
+        QTest::newRow("9x: end below start")
+            << "N982" << Ke9({{10, "300"}, {11, "200"}, {12, "0.1"}}) << range << 0;
+        QTest::newRow("9x: a huge K")
+            << "N982" << Ke9({{12, "1e-6"}}) << tooMany << int(kMaxSweepRows);
+        QTest::newRow("9x: negative step") << "N982" << Ke9({{10, "700"}, {11, "10"}, {12, "-10"}})
+                                           << Q(kMsgFileNegativeStep) << 0;
+        QTest::newRow("9x: start at 0 K")
+            << "N982" << Ke9({{10, "0"}}) << Q(kMsgFileStartNotPositive) << 0;
+        QTest::newRow("9x: binary file") << "N982" << Binary() << unreadable << 1;
+    }
+    void damaged_file_is_refused_and_changes_nothing() {
+        QFETCH(QString, load);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(int, number);
+        QTemporaryDir dir;
+        runAndType();
+        const Kept before = kept();
+        const QString file = In(dir, "damaged");
+        testing::WriteBytes(U8(file), bytes);
+
+        const std::vector<ShownBox> boxes = command(form().findChild<QAction*>(load), file);
+
+        QCOMPARE(boxes, std::vector{ErrorBox(FormatFileMessage(U8(message), U8(file), number))});
+        Kept after = kept();
+        // The 9x-family load's reset of the views empties ResultCount too.
+        if (load == "N982") after.resultCount = before.resultCount;
+        QVERIFY(after == before);
+        expectViewsReset();
+        QCOMPARE(form().State.ResultFileName, U8(file));
+    }
+
+    void file_that_cannot_be_opened_asks_retry_or_cancel_data() {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("NT: missing file, Cancel") << "NT1"
+                                                  << "NT2" << false << false;
+        QTest::newRow("NT: missing file, Retry") << "NT1"
+                                                 << "NT2" << false << true;
+        QTest::newRow("NT: a folder, Cancel") << "NT1"
+                                              << "NT2" << true << false;
+        QTest::newRow("9x: missing file, Cancel") << "N981"
+                                                  << "N982" << false << false;
+        QTest::newRow("9x: a folder, Retry") << "N981"
+                                             << "N982" << true << true;
+    }
+    void file_that_cannot_be_opened_asks_retry_or_cancel() {
+        QFETCH(QString, save);
+        QFETCH(QString, load);
+        QFETCH(bool, folder);
+        QFETCH(bool, retry);
+        QTemporaryDir dir;
+        runAndType();
+        const QString good = In(dir, "good");
+        QCOMPARE(command(form().findChild<QAction*>(save), good), std::vector{Box(kMsgBoxSaved)});
+        const QString bad = In(dir, "cannot be opened");
+        if (folder) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("cannot be opened")));
+        const Kept before = kept();
+
+        services().fileAnswers = {U8(bad)};
+        if (retry) services().fileAnswers.push_back(U8(good));
+        services().retryAnswers = {retry};
+        services().dialogs.clear();
+        const std::vector<ShownBox> boxes = commandWithoutDialog(form().findChild<QAction*>(load));
+
+        ShownBox question{FormatMessage(kMsgCannotOpen, U8(bad)), std::string(kTitleError),
+                          MessageIcon::None, true};
+        QCOMPARE(boxes, (std::vector{question, Box(kMsgBoxLoaded)}));
+        QCOMPARE(services().dialogs.size(), std::size_t{retry ? 2u : 1u});
+        QCOMPARE(services().dialogs[0].startName, U8(good));
+        if (retry) {
+            QCOMPARE(services().dialogs[1].startName, U8(bad));
+            QCOMPARE(form().State.ResultFileName, U8(good));
+            QCOMPARE(form().Chart1->PointCount(0), 69);
+            QCOMPARE(form().Edit5->text(), Q(kVerdictElectron));
+        } else {
+            QCOMPARE(form().State.ResultFileName, U8(bad));
+            Kept after = kept();
+            if (load == "N982") after.resultCount = before.resultCount;
+            QVERIFY(after == before);
+            expectViewsReset();
+        }
+    }
+
+    void cancelled_load_keeps_result_and_inputs_data() {
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<int>("resultCount");
+        QTest::newRow("NT-family load") << "NT2" << 69;
+        QTest::newRow("9x-family load") << "N982" << 0;
+    }
+    void cancelled_load_keeps_result_and_inputs() {
+        QFETCH(QString, load);
+        QFETCH(int, resultCount);
+        runAndType();
+        Kept before = kept();
+        QCOMPARE(command(form().findChild<QAction*>(load), std::nullopt),
+                 std::vector{Box(kMsgBoxLoaded)});
+        before.resultCount = resultCount;
+        QVERIFY(kept() == before);
+        expectViewsReset();
+        QCOMPARE(form().State.ResultFileName, std::string());
+    }
+
+    void nt_load_checks_the_platform_family_data() {
+        QTest::addColumn<std::optional<int>>("platformId");
+        QTest::addColumn<int>("kindBefore");
+        QTest::addColumn<QString>("outcome");  // refused, dialog or complete
+        QTest::addColumn<int>("kindAfter");
+        QTest::newRow("Win32s: refused, 9x family recorded")
+            << std::optional(0) << 2 << "refused" << 1;
+        QTest::newRow("9x family: refused, nothing recorded")
+            << std::optional(1) << 2 << "refused" << 2;
+        QTest::newRow("unknown platform: refused") << std::optional(7) << 0 << "refused" << 0;
+        QTest::newRow("NT family: loads") << std::optional(2) << 1 << "dialog" << 2;
+        QTest::newRow("failed query after the NT family: loads")
+            << std::optional<int>() << 2 << "dialog" << 2;
+        QTest::newRow("failed query otherwise: completes at once")
+            << std::optional<int>() << 1 << "complete" << 1;
+    }
+    void nt_load_checks_the_platform_family() {
+        QFETCH(std::optional<int>, platformId);
+        QFETCH(int, kindBefore);
+        QFETCH(QString, outcome);
+        QFETCH(int, kindAfter);
+        runAndType();
+        services().platformId = platformId;
+        form().State.PlatformKind = kindBefore;
+        services().dialogs.clear();
+        const std::vector<ShownBox> boxes = outcome == "dialog" ? command(form().NT2, std::nullopt)
+                                                                : commandWithoutDialog(form().NT2);
+        QCOMPARE(boxes,
+                 std::vector{outcome == "refused" ? Box(kMsgBoxNotNtFamily) : Box(kMsgBoxLoaded)});
+        QCOMPARE(services().dialogs.size(), std::size_t{outcome == "dialog" ? 1u : 0u});
+        QCOMPARE(form().State.PlatformKind, kindAfter);
+        expectViewsReset();
+        QCOMPARE(form().State.ResultCount, 69);
+    }
+
+    void ke9_load_checks_the_platform_data() {
+        QTest::addColumn<std::optional<int>>("platformId");
+        QTest::addColumn<int>("kindAfter");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("Win32s: 9x family") << std::optional(0) << 1 << false;
+        QTest::newRow("9x family") << std::optional(1) << 1 << false;
+        QTest::newRow("NT family") << std::optional(2) << 2 << false;
+        QTest::newRow("unknown platform: refused") << std::optional(3) << 2 << true;
+        QTest::newRow("failed query: family kept") << std::optional<int>() << 2 << false;
+    }
+    void ke9_load_checks_the_platform() {
+        QFETCH(std::optional<int>, platformId);
+        QFETCH(int, kindAfter);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        const QString file = In(dir, "ok.ke9");
+        testing::WriteBytes(U8(file), Ke9());
+        runAndType();
+        services().platformId = platformId;
+        const std::vector<ShownBox> boxes =
+            refused ? commandWithoutDialog(form().N982) : command(form().N982, file);
+        QCOMPARE(boxes, std::vector{refused ? Box(kM1) : Box(kMsgBoxLoaded)});
+        QCOMPARE(form().State.PlatformKind, kindAfter);
+        QCOMPARE(form().State.ResultCount, refused ? 0 : 69);
+        QCOMPARE(form().State.ConditionKind, refused ? 2 : 1);
+    }
+};
+
+QTEST_MAIN(LoadFailureTest)
+#include "load_failure_test.moc"

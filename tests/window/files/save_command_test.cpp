@@ -1,0 +1,190 @@
+// The saves' dialogs, cancellations and failures, and the NT-family save on a system of
+// another family.
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "files/file_fixture.h"
+#include "files/file_messages.h"
+#include "files/kek_file.h"
+#include "files/shift_jis.h"
+
+using namespace fermi;
+using namespace fermi::window;
+using testing::Box;
+using testing::CrLfLines;
+using testing::ErrorBox;
+using testing::In;
+using testing::PaneLines;
+using testing::ReadBytes;
+
+Q_DECLARE_METATYPE(std::optional<int>)
+
+class SaveCommandTest : public testing::FileFixture {
+    Q_OBJECT
+
+    QAction* action(const QString& name) { return form().findChild<QAction*>(name); }
+
+    // The lines a save leaves in its staging pane.
+    qsizetype stagedLines(const QString& save) {
+        const QPlainTextEdit* pane = save == "N981" ? form().Memo3 : form().Memo1;
+        return PaneLines(pane->toPlainText()).size();
+    }
+
+  private slots:
+    void cancelled_save_writes_nothing_and_still_reports_data() {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<int>("staged");
+        QTest::newRow("NT-family save") << "NT1" << 16 + 70;
+        QTest::newRow("9x-family save") << "N981" << 15;
+    }
+    void cancelled_save_writes_nothing_and_still_reports() {
+        QFETCH(QString, save);
+        QFETCH(int, staged);
+        QTemporaryDir dir;
+        perform({"ComboBox5=10"});
+        QCOMPARE(run(), std::vector{Box(kM10)});
+        QCOMPARE(command(action(save), std::nullopt), std::vector{Box(kMsgBoxSaved)});
+        QVERIFY(QDir(dir.path()).isEmpty());
+        QCOMPARE(form().State.ResultFileName, std::string());
+        QCOMPARE(stagedLines(save), staged);
+    }
+
+    void save_that_cannot_create_its_file_reports_it_data() {
+        QTest::addColumn<QString>("save");
+        QTest::newRow("NT-family save") << "NT1";
+        QTest::newRow("9x-family save") << "N981";
+        QTest::newRow("text export") << "Close1";
+    }
+    void save_that_cannot_create_its_file_reports_it() {
+        QFETCH(QString, save);
+        QTemporaryDir dir;
+        perform({"ComboBox5=10"});
+        QCOMPARE(run(), std::vector{Box(kM10)});
+        const QString file = In(dir, "no such folder/result");
+        QCOMPARE(command(action(save), file),
+                 std::vector{ErrorBox(FormatMessage(kMsgCannotCreate, U8(file)))});
+        QVERIFY(QDir(dir.path()).isEmpty());
+        QCOMPARE(form().State.ResultFileName, U8(file));
+        // The staged lines stay in the pane.
+        QVERIFY(stagedLines(save) >= 15);
+    }
+
+    void save_of_a_text_that_is_no_number_ends_before_the_dialog_data() {
+        QTest::addColumn<QString>("save");
+        QTest::newRow("NT-family save") << "NT1";
+        QTest::newRow("9x-family save") << "N981";
+    }
+    void save_of_a_text_that_is_no_number_ends_before_the_dialog() {
+        QFETCH(QString, save);
+        perform({"ComboBox5=10"});
+        QCOMPARE(run(), std::vector{Box(kM10)});
+        perform({"ComboBox1=1e16x"});
+        services().dialogs.clear();
+        QCOMPARE(commandWithoutDialog(action(save)),
+                 std::vector{ErrorBox(FormatMessage(kMsgNotANumber, "1e16x"))});
+        QVERIFY(services().dialogs.empty());
+        QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
+        QVERIFY(form().Memo3->toPlainText().isEmpty());
+    }
+
+    // Both result-file saves start from the last name of any dialog and ask before they
+    // replace a file.
+    void result_file_save_replaces_a_file_from_the_last_name_data() {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("NT-family save") << "NT1"
+                                        << "SaveDialog2" << 16 + 70;
+        QTest::newRow("9x-family save") << "N981"
+                                        << "SaveDialog3" << 15;
+    }
+    void result_file_save_replaces_a_file_from_the_last_name() {
+        QFETCH(QString, save);
+        QFETCH(QString, dialog);
+        QFETCH(int, lines);
+        QTemporaryDir dir;
+        perform({"ComboBox5=10"});
+        QCOMPARE(run(), std::vector{Box(kM10)});
+        const QString exported = In(dir, "rows.txt");
+        QCOMPARE(command(form().Close1, exported), std::vector{Box(kMsgBoxSaved)});
+        const QString file = In(dir, "result");
+        testing::WriteBytes(U8(file), QByteArray(100000, 'x'));
+        auto* saveDialog = dialog == "SaveDialog2" ? &form().SaveDialog2 : &form().SaveDialog3;
+        QVERIFY(!saveDialog->Definition.overwritePrompt);
+
+        QCOMPARE(command(action(save), file), std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(services().dialogs.back().name, U8(dialog));
+        QCOMPARE(services().dialogs.back().startName, U8(exported));
+        QVERIFY(saveDialog->Definition.overwritePrompt);
+        QCOMPARE(CrLfLines(ReadBytes(U8(file))).size(), std::size_t(lines));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    }
+
+    // On a system of another family, or before the family is known, the NT-family save
+    // writes the same file as on the NT family.
+    void nt_save_writes_the_same_file_on_every_family_data() {
+        QTest::addColumn<std::optional<int>>("platformId");
+        QTest::addColumn<bool>("runFirst");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("9x family after a run") << std::optional(1) << true << 1 << 16 + 70;
+        QTest::newRow("start-up, family unknown") << std::optional(2) << false << 0 << 7;
+    }
+    void nt_save_writes_the_same_file_on_every_family() {
+        QFETCH(std::optional<int>, platformId);
+        QFETCH(bool, runFirst);
+        QFETCH(int, kind);
+        QFETCH(int, lines);
+        QTemporaryDir dir;
+        services().platformId = platformId;
+        perform({"ComboBox5=10"});
+        if (runFirst) QCOMPARE(run(), std::vector{Box(kM10)});
+        QCOMPARE(form().State.PlatformKind, kind);
+        const QString file = In(dir, "result.kek");
+        QCOMPARE(command(form().NT1, file), std::vector{Box(kMsgBoxSaved)});
+        QVERIFY(form().SaveDialog2.Definition.overwritePrompt);
+        const std::string bytes = ReadBytes(U8(file));
+        const std::vector<std::string> saved = CrLfLines(bytes);
+        QCOMPARE(saved.size(), std::size_t(lines));
+        QCOMPARE(FromShiftJis(saved[0]), std::string(kHeaderLine));
+        if (runFirst) {
+            QCOMPARE(ParseKekFile(bytes, "result.kek").rows.size(), std::size_t{70});
+        } else {
+            QCOMPARE(std::vector(saved.begin() + 1, saved.end()),
+                     (std::vector<std::string>{"0", "0", "0", "1", "0", "0"}));
+        }
+    }
+
+    // Without a condition the 9x-family file would lack the lines that say what to compute.
+    void ke9_save_needs_a_condition_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("right after start-up: refused") << QStringList{} << QStringList{};
+        QTest::newRow("condition chosen, no run")
+            << QStringList{"RadioButton3"}
+            << QStringList{"39", "1E16", "0", "0", "45", "1E15", "0", "0",
+                           "2",  "0",    "0", "0", "1",  "1",    "1"};
+    }
+    void ke9_save_needs_a_condition() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, written);
+        QTemporaryDir dir;
+        perform(before);
+        const QString file = In(dir, "result.ke9");
+        if (written.isEmpty()) {
+            QCOMPARE(commandWithoutDialog(form().N981), std::vector{Box(kMsgBoxNothingToSave)});
+            QVERIFY(services().dialogs.empty());
+            QVERIFY(QDir(dir.path()).isEmpty());
+            QVERIFY(form().Memo3->toPlainText().isEmpty());
+            return;
+        }
+        QCOMPARE(command(form().N981, file), std::vector{Box(kMsgBoxSaved)});
+        QStringList saved;
+        for (const std::string& line : CrLfLines(ReadBytes(U8(file)))) saved << Q(line);
+        QCOMPARE(saved, written);
+    }
+};
+
+QTEST_MAIN(SaveCommandTest)
+#include "save_command_test.moc"
