@@ -73,12 +73,11 @@ class ResultFileRoundTripTest : public testing::FileFixture {
     Q_OBJECT
 
     // A Run of the row's case; what it showed.
-    Shown runCase() {
+    void runCase(Shown& ran) {
         QFETCH(QStringList, steps);
         perform(steps);
-        const std::vector<testing::ShownBox> boxes = run();
-        [&] { QCOMPARE(boxes, std::vector{Box(kM10)}); }();
-        return Snapshot(form());
+        QCOMPARE(run(), std::vector{Box(kM10)});
+        ran = Snapshot(form());
     }
 
     // Clear, another condition and species, other temperatures: nothing of the case
@@ -171,7 +170,9 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QFETCH(int, rows);
         QFETCH(QStringList, parameters);
         QTemporaryDir dir;
-        const Shown ran = runCase();
+        Shown ran;
+        runCase(ran);
+        if (QTest::currentTestFailed()) return;
         const auto k = static_cast<std::size_t>(rows);
         QCOMPARE(form().State.ResultCount, rows);
 
@@ -242,7 +243,9 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QFETCH(int, rows);
         QFETCH(QStringList, parameters);
         QTemporaryDir dir;
-        const Shown ran = runCase();
+        Shown ran;
+        runCase(ran);
+        if (QTest::currentTestFailed()) return;
 
         const QString first = In(dir, "first.ke9");
         QCOMPARE(command(form().N981, first), std::vector{Box(kMsgBoxSaved)});
