@@ -350,6 +350,19 @@ TChart::AxisSpan TChart::VerticalView() const {
     return {plot_->yAxis->range().lower, plot_->yAxis->range().upper};
 }
 
+QWidget* TChart::PlotArea() const {
+    return plot_;
+}
+
+QRect TChart::PlotRect() const {
+    return plot_->axisRect()->rect();
+}
+
+QPointF TChart::PointPosition(int i, int point) const {
+    return {plot_->xAxis->coordToPixel(PointX(i, point)),
+            plot_->yAxis->coordToPixel(PointY(i, point))};
+}
+
 QString TChart::Readout() const {
     return readout_->isVisible() ? readout_->text() : QString();
 }
@@ -371,7 +384,9 @@ void TChart::ShowReadoutAt(const QPointF& pos) {
     const std::vector<SeriesPoints> points = Points();
     const std::optional<PointRef> nearest =
         NearestPoint(points, ViewOf(*plot_->xAxis), ViewOf(*plot_->yAxis), pos.x(), pos.y());
-    if (!nearest || !plot_->axisRect()->rect().contains(pos.toPoint())) {
+    // The points on the view's edges lie on the axis rect's border: a little margin.
+    const QRectF inside = QRectF(plot_->axisRect()->rect()).adjusted(-3, -3, 3, 3);
+    if (!nearest || !inside.contains(pos)) {
         HideReadout();
         return;
     }
@@ -454,6 +469,7 @@ bool TChart::SavePicture(const QString& fileName) {
             QSvgGenerator svg;
             svg.setFileName(fileName);
             svg.setSize(size);
+            svg.setResolution(96);  // the CSS pixel, so that viewers show the chart's size
             svg.setViewBox(QRect(QPoint(0, 0), size));
             svg.setTitle(title_->text());
             QCPPainter painter;

@@ -104,6 +104,12 @@ class TChart final : public QWidget {
     static bool IsPictureName(const QString& fileName);
     /// The context menu with its two commands.
     QMenu* ContextMenu() const { return menu_; }
+    /// The plotting area, which takes the mouse.
+    QWidget* PlotArea() const;
+    /// The rectangle inside the axes, in PlotArea's coordinates.
+    QRect PlotRect() const;
+    /// Where point `point` of series i is drawn now, in PlotArea's coordinates.
+    QPointF PointPosition(int i, int point) const;
 
   signals:
     /// The context menu's "save as picture" was chosen; the window asks for a file name.

@@ -1,0 +1,362 @@
+// The chart tools: hover readout, zoom and pan with their full view, the context menu's
+// copy of the points and its pictures.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QSet>
+#include <QSvgRenderer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "app/qt_text.h"
+#include "app/string_grid.h"
+#include "calc/messages.h"
+#include "support/ui_fixture.h"
+#include "views/chart.h"
+#include "views/diagnostics_page.h"
+#include "views/picture_dialog.h"
+#include "views/view_texts.h"
+
+using namespace fermi;
+using namespace fermi::window;
+
+namespace {
+
+// How many different colours a picture holds, sampled on a grid of points.
+int ColourVariety(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3) {
+        for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+    }
+    return static_cast<int>(colours.size());
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The mouse as the plotting area receives it, at a position between pixels too.
+void MoveMouse(QWidget* area, QPointF at) {
+    QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(area, &move);
+}
+
+void Wheel(QWidget* area, QPointF at, int steps) {
+    QWheelEvent wheel(at, area->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area, &wheel);
+    QApplication::processEvents();
+}
+
+void Drag(QWidget* area, QPoint from, QPoint to) {
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), area->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &move);
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, to);
+    QApplication::processEvents();
+}
+
+QString Fixed(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}
+
+}  // namespace
+
+class ChartToolsTest : public testing::UiFixture {
+    Q_OBJECT
+
+    TChart* chart(const QString& name) { return form().findChild<TChart*>(name); }
+
+    // Shows the page holding a chart, the chart itself in view.
+    void showChart(TChart* c) {
+        if (c == form().Chart3) click(form().Button3);
+        if (c == form().Chart1) click(form().Button4);
+        form().PageControl1->setCurrentWidget(c == form().Chart2 ? form().TabSheet5
+                                                                 : form().TabSheet4);
+        QApplication::processEvents();
+    }
+
+    // The cells of a result row as the grid shows them.
+    QString gridCell(int col, int row) { return Q(form().StringGrid1->Cell(col, row + 1)); }
+
+    // Triggers an item of a chart's context menu after opening it as the user does.
+    void chooseFromMenu(TChart* c, const char* item) {
+        QWidget* area = c->PlotArea();
+        const QPoint at = area->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, area->mapToGlobal(at));
+        QApplication::sendEvent(area, &event);
+        QVERIFY(c->ContextMenu()->isVisible());
+        QAction* action = c->ContextMenu()->findChild<QAction*>(QString::fromLatin1(item));
+        QVERIFY(action);
+        action->trigger();
+        c->ContextMenu()->hide();
+    }
+
+  private slots:
+
+    void readout_names_the_row_under_the_mouse_data() {
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<int>("series");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("unit");
+        // Row 19 is the highest plotted temperature (29 K), row 0 the lowest (10 K).
+        QTest::newRow("Chart1 electrons at 29 K") << "Chart1" << 0 << 19 << 2 << "電子密度"
+                                                  << " m⁻³";
+        QTest::newRow("Chart3 electrons at 15 K") << "Chart3" << 0 << 5 << 2 << "電子密度"
+                                                  << " m⁻³";
+        QTest::newRow("Chart3 holes at 22 K") << "Chart3" << 1 << 12 << 3 << "正孔密度"
+                                              << " m⁻³";
+        QTest::newRow("Chart2 Fermi level at 10 K") << "Chart2" << 0 << 0 << 1 << "フェルミ準位"
+                                                    << " eV";
+        QTest::newRow("Chart2 Fermi level at 29 K") << "Chart2" << 0 << 19 << 1 << "フェルミ準位"
+                                                    << " eV";
+    }
+    void readout_names_the_row_under_the_mouse() {
+        QFETCH(QString, chart);
+        QFETCH(int, series);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, name);
+        QFETCH(QString, unit);
+        setTemperatures("10", "30", "1");
+        run();
+        TChart* c = this->chart(chart);
+        showChart(c);
+        // The series holds the plotted rows from the highest temperature down.
+        int point = -1;
+        for (int p = 0; p < c->PointCount(series); ++p) {
+            if (Fixed(1000 / c->PointX(series, p), 1) == gridCell(0, row)) point = p;
+        }
+        QVERIFY(point >= 0);
+
+        MoveMouse(c->PlotArea(), c->PointPosition(series, point));
+
+        const double t = gridCell(0, row).toDouble();
+        QCOMPARE(c->Readout(),
+                 QStringLiteral("T = %1 K　1000/T = %2　%3 = %4%5")
+                     .arg(gridCell(0, row), Fixed(1000 / t, 4), name, gridCell(column, row), unit));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(c->PlotArea(), &leave);
+        QCOMPARE(c->Readout(), QString());
+    }
+
+    void readout_stays_hidden_without_points() {
+        showChart(form().Chart2);
+        MoveMouse(form().Chart2->PlotArea(), form().Chart2->PlotArea()->rect().center());
+        QCOMPARE(form().Chart2->Readout(), QString());
+    }
+
+    void copy_gives_the_rows_of_the_chart_data() {
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::newRow("Chart1") << "Chart1"
+                                << "T (K)\t1000/T\t電子密度 (m⁻³)\t正孔密度 (m⁻³)"
+                                << QList<int>{2, 3};
+        QTest::newRow("Chart3") << "Chart3"
+                                << "T (K)\t1000/T\t電子密度 (m⁻³)\t正孔密度 (m⁻³)"
+                                << QList<int>{2, 3};
+        QTest::newRow("Chart2") << "Chart2"
+                                << "T (K)\t1000/T\tフェルミ準位 (eV)" << QList<int>{1};
+    }
+    void copy_gives_the_rows_of_the_chart() {
+        QFETCH(QString, chart);
+        QFETCH(QString, header);
+        QFETCH(QList<int>, columns);
+        setTemperatures("10", "30", "1");
+        run();
+        TChart* c = this->chart(chart);
+        showChart(c);
+        QApplication::clipboard()->clear();
+
+        chooseFromMenu(c, "CopyPoints");
+
+        const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(lines.size(), 1 + form().State.ResultCount + 1);  // ends with a line feed
+        QCOMPARE(lines.front(), header);
+        QCOMPARE(lines.back(), QString());
+        for (int row = 0; row < form().State.ResultCount; ++row) {
+            QStringList expected{gridCell(0, row)};
+            expected << QString();  // 1000/T, compared below
+            for (int column : columns) {
+                // The logarithmic chart has no place for a density of 0.
+                const bool undrawn = chart == u"Chart3" && gridCell(column, row) == u"0";
+                expected << (undrawn ? QString() : gridCell(column, row));
+            }
+            QStringList cells = lines[row + 1].split(u'\t');
+            QCOMPARE(cells.size(), expected.size());
+            QCOMPARE(cells[1].toDouble(), 1000 / gridCell(0, row).toDouble());
+            cells[1].clear();
+            QCOMPARE(cells, expected);
+        }
+    }
+
+    void full_view_comes_back_data() {
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("restore");
+        const QStringList charts{"Chart1", "Chart2", "Chart3"};
+        for (const QString& c : charts) {
+            QTest::addRow("%s zoom, double-click", qPrintable(c)) << c << "zoom"
+                                                                  << "double-click";
+            QTest::addRow("%s pan, double-click", qPrintable(c)) << c << "pan"
+                                                                 << "double-click";
+            QTest::addRow("%s zoom, Run", qPrintable(c)) << c << "zoom"
+                                                         << "run";
+            QTest::addRow("%s pan, Clear", qPrintable(c)) << c << "pan"
+                                                          << "clear";
+        }
+        QTest::newRow("Chart2 zoom out, Run") << "Chart2"
+                                              << "zoom out"
+                                              << "run";
+    }
+    void full_view_comes_back() {
+        QFETCH(QString, chart);
+        QFETCH(QString, move);
+        QFETCH(QString, restore);
+        setTemperatures("10", "100", "1");
+        run();
+        TChart* c = this->chart(chart);
+        showChart(c);
+        const TChart::AxisSpan fullX = c->HorizontalView();
+        const TChart::AxisSpan fullY = c->VerticalView();
+        QWidget* area = c->PlotArea();
+        const QPoint centre = c->PlotRect().center();
+
+        if (move == u"zoom") {
+            Wheel(area, centre, 3);
+            QVERIFY(c->HorizontalView().upper - c->HorizontalView().lower <
+                    fullX.upper - fullX.lower);
+            QVERIFY(c->HorizontalView().lower > fullX.lower);
+            QVERIFY(c->VerticalView().upper < fullY.upper);
+        } else if (move == u"zoom out") {
+            Wheel(area, centre, -2);
+            QVERIFY(c->HorizontalView().lower < fullX.lower);
+            QVERIFY(c->HorizontalView().upper > fullX.upper);
+        } else {
+            Drag(area, centre, centre + QPoint(40, -30));
+            QVERIFY(c->HorizontalView().lower < fullX.lower);
+            QVERIFY(c->VerticalView().lower < fullY.lower);
+        }
+
+        if (restore == u"double-click") {
+            QTest::mouseDClick(area, Qt::LeftButton, Qt::NoModifier, centre);
+        } else if (restore == u"run") {
+            run();
+        } else {
+            click(form().Button5);
+        }
+        QApplication::processEvents();
+        QCOMPARE(c->HorizontalView(), fullX);
+        QCOMPARE(c->VerticalView(), fullY);
+    }
+
+    void picture_is_written_in_the_chosen_kind_data() {
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::newRow("Chart1 as PNG") << "Chart1"
+                                       << "density.png" << QByteArray("\x89PNG");
+        QTest::newRow("Chart3 as SVG") << "Chart3"
+                                       << "density-log.svg" << QByteArray("<?xml");
+        QTest::newRow("Chart2 as PDF") << "Chart2"
+                                       << "fermi.pdf" << QByteArray("%PDF");
+        QTest::newRow("Chart2 as PNG, capital extension") << "Chart2"
+                                                          << "FERMI.PNG" << QByteArray("\x89PNG");
+        QTest::newRow("diagnostics chart as SVG") << "Chart4"
+                                                  << "fractions.svg" << QByteArray("<?xml");
+    }
+    void picture_is_written_in_the_chosen_kind() {
+        QFETCH(QString, chart);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, magic);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        TChart* c = this->chart(chart);
+        QVERIFY(c);
+        const QString emptyPdf = dir.filePath(QStringLiteral("empty.pdf"));
+        if (magic == "%PDF") QVERIFY(c->SavePicture(emptyPdf));
+        run();
+        if (chart == u"Chart4") {
+            form().PageControl1->setCurrentWidget(form().TabSheet6);
+        } else {
+            showChart(c);
+        }
+        services().fileAnswers.push_back(U8(path));
+        services().boxes.clear();
+
+        chooseFromMenu(c, "SavePicture");
+
+        QVERIFY(services().boxes.empty());
+        QCOMPARE(services().dialogs.back().name, std::string(kSavePictureDialog.name));
+        QCOMPARE(services().dialogs.back().startName, U8(chart) + ".png");
+        QVERIFY(services().dialogs.back().save);
+        const QByteArray bytes = FileBytes(path);
+        QVERIFY2(bytes.startsWith(magic), bytes.left(16).constData());
+        if (magic == "\x89PNG") {
+            const QImage picture(path);
+            QVERIFY(picture.width() >= c->width() && picture.height() >= c->height());
+            QVERIFY(ColourVariety(picture) > 50);
+        } else if (magic == "<?xml") {
+            QVERIFY(bytes.contains("<svg"));
+            QSvgRenderer renderer(path);
+            QVERIFY(renderer.isValid());
+            QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(c->size())));
+            QImage picture(c->size(), QImage::Format_ARGB32);
+            picture.fill(Qt::white);
+            QPainter painter(&picture);
+            renderer.render(&painter);
+            painter.end();
+            QVERIFY(ColourVariety(picture) > 20);
+        } else {
+            // The curve and its labels make the page far larger than the empty chart's.
+            QVERIFY2(bytes.size() > FileBytes(emptyPdf).size() + 2000,
+                     qPrintable(QString::number(bytes.size())));
+        }
+    }
+
+    void picture_refuses_other_kinds_and_cancel_writes_nothing() {
+        QTemporaryDir dir;
+        run();
+        showChart(form().Chart2);
+        services().fileAnswers.push_back(U8(dir.filePath(QStringLiteral("fermi.jpg"))));
+        services().fileAnswers.push_back(std::nullopt);
+        services().boxes.clear();
+
+        chooseFromMenu(form().Chart2, "SavePicture");
+        chooseFromMenu(form().Chart2, "SavePicture");
+
+        QCOMPARE(services().boxes.size(), std::size_t{1});
+        QCOMPARE(services().boxes[0].title, std::string(kTitleError));
+        QCOMPARE(services().boxes[0].text,
+                 std::string(kPictureKinds) + U8(dir.filePath(QStringLiteral("fermi.jpg"))));
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    void picture_that_cannot_be_written_says_so() {
+        run();
+        const std::string path = "/nonexistent-folder/fermi.png";
+        services().fileAnswers.push_back(path);
+        services().boxes.clear();
+        chooseFromMenu(form().Chart2, "SavePicture");
+        QCOMPARE(services().boxes.size(), std::size_t{1});
+        QCOMPARE(services().boxes[0].text, std::string(kPictureNotWritten) + path);
+    }
+};
+
+QTEST_MAIN(ChartToolsTest)
+#include "chart_tools_test.moc"

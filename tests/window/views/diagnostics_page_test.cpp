@@ -1,0 +1,202 @@
+// The page "詳細": the diagnostics of the current result after a Run, a load and Clear.
+#include "views/diagnostics_page.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/form_texts.h"
+#include "app/qt_text.h"
+#include "app/string_grid.h"
+#include "calc/diagnostics.h"
+#include "support/ui_fixture.h"
+#include "views/chart.h"
+#include "views/table_copy.h"
+#include "views/view_texts.h"
+
+using namespace fermi;
+using namespace fermi::window;
+
+class DiagnosticsPageTest : public testing::UiFixture {
+    Q_OBJECT
+
+    TDiagnosticsPage& page() { return *form().TabSheet6; }
+    QAbstractItemModel& table() { return *page().Table()->model(); }
+    QString tabText() {
+        return form().PageControl1->tabText(form().PageControl1->indexOf(form().TabSheet6));
+    }
+    QString cell(int row, int col) { return table().index(row, col).data().toString(); }
+    QStringList titles() {
+        QStringList out;
+        for (int c = 0; c < table().columnCount(); ++c) {
+            out << table().headerData(c, Qt::Horizontal).toString();
+        }
+        return out;
+    }
+    // The point counts of the fraction chart's four series (ND1, ND2, NA1, NA2).
+    QList<int> fractionPoints() {
+        QList<int> out;
+        TChart& chart = *page().Chart();
+        for (int i = 0; i < chart.SeriesCount(); ++i) out << chart.PointCount(i);
+        return out;
+    }
+    void expectEmpty() {
+        QCOMPARE(table().rowCount(), 0);
+        QCOMPARE(page().Note(), QString());
+        QCOMPARE(tabText(), Q(kTabSheet6));
+        QCOMPARE(fractionPoints(), (QList<int>{0, 0, 0, 0}));
+    }
+
+  private slots:
+    void page_follows_the_results_tab() {
+        QTabWidget& pages = *form().PageControl1;
+        QCOMPARE(pages.count(), 6);
+        QCOMPARE(pages.indexOf(form().TabSheet5), 4);
+        QCOMPARE(pages.indexOf(form().TabSheet6), 5);
+        QCOMPARE(pages.currentWidget(), form().TabSheet2);
+        expectEmpty();
+    }
+
+    void start_up_run_lists_every_row_and_marks_its_warning() {
+        run();
+        const TCalcState& s = form().State;
+        QCOMPARE(table().rowCount(), s.ColumnRows());
+        QCOMPARE(table().rowCount(), 6901);
+        QCOMPARE(titles(), (QStringList{"行", "T (K)", "評価回数", "残差 (m⁻³)", "ND1 イオン化率",
+                                        "ボルツマン近似"}));
+        // Row r of the page is row r of the result table.
+        for (int r : {0, 567, 3000, 6900}) {
+            QCOMPARE(cell(r, 0), QString::number(r));
+            QCOMPARE(cell(r, 1), Q(form().StringGrid1->Cell(0, r + 1)));
+        }
+        // Around 60 K the solver misses the tolerance in double precision: the row's
+        // evaluations and imbalance stand out, a sound row's do not.
+        QVERIFY(!s.Diagnostics[567].Converged);
+        QCOMPARE(table().index(567, 3).data(Qt::ForegroundRole).value<QColor>(),
+                 QColor(0xC0, 0x00, 0x00));
+        QVERIFY(!table().index(3000, 3).data(Qt::ForegroundRole).isValid());
+        const QString warning = Q(DiagnosticsWarning(s.Diagnostics, s.ColumnRows()));
+        QVERIFY(warning.startsWith(QStringLiteral("100 回の評価で許容誤差に届かなかった行が")));
+        QCOMPARE(page().Note(), warning);
+        QCOMPARE(tabText(), Q(kWarningMark) + Q(kTabSheet6));
+        QCOMPARE(fractionPoints(), (QList<int>{6901, 0, 0, 0}));
+        QCOMPARE(page().Chart()->PointX(0, 0), 1000 / s.Diagnostics.back().Temperature);
+    }
+
+    void result_shows_its_own_warning_or_none_data() {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QString>("nd1");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QStringList>("fractions");
+        // So many donors that one double step of the Fermi level moves the charge by more
+        // than the tolerance, and the Fermi level nears the conduction band.
+        QTest::newRow("donors 1e20, 300 K to 310 K")
+            << "RadioButton1"
+            << "1e20"
+            << "300"
+            << "310" << 11
+            << "100 回の評価で許容誤差に届かなかった行が 11 "
+               "行（0〜10）、フェルミ準位がバンド端から "
+               "3kT 以内でボルツマン近似の範囲外の行が 11 行（0〜10）あります。"
+            << QStringList{"ND1 イオン化率"};
+        QTest::newRow("room temperature is sound")
+            << "RadioButton1"
+            << "1e16"
+            << "290"
+            << "310" << 21 << Q(kDiagnosticsSound) << QStringList{"ND1 イオン化率"};
+        QTest::newRow("all four dopants, sound")
+            << "RadioButton4"
+            << "1e16"
+            << "290"
+            << "310" << 21 << Q(kDiagnosticsSound)
+            << QStringList{"ND1 イオン化率", "ND2 イオン化率", "NA1 イオン化率", "NA2 イオン化率"};
+    }
+    void result_shows_its_own_warning_or_none() {
+        QFETCH(QString, condition);
+        QFETCH(QString, nd1);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(int, rows);
+        QFETCH(QString, note);
+        QFETCH(QStringList, fractions);
+        click(form().findChild<QAbstractButton*>(condition));
+        form().ComboBox1->setEditText(nd1);
+        setTemperatures(start, end, QStringLiteral("1"));
+        run();
+        QCOMPARE(page().Note(), note);
+        const bool warns = note != Q(kDiagnosticsSound);
+        QCOMPARE(tabText(), warns ? Q(kWarningMark) + Q(kTabSheet6) : Q(kTabSheet6));
+        QCOMPARE(table().rowCount(), rows);
+        QCOMPARE(fractionPoints().count(rows), fractions.size());
+        QCOMPARE(titles().mid(4, fractions.size()), fractions);
+        QCOMPARE(titles().size(), 5 + fractions.size());
+    }
+
+    void clear_empties_the_page() {
+        run();
+        click(form().Button5);
+        expectEmpty();
+    }
+
+    void refused_run_leaves_the_page_empty() {
+        run();
+        setTemperatures("700", "10", "0.1");
+        run();
+        QCOMPARE(form().State.ColumnRows(), 0);
+        expectEmpty();
+    }
+
+    void loaded_result_says_its_diagnostics_are_absent_until_recomputed() {
+        QTemporaryDir dir;
+        setTemperatures("290", "300", "1");
+        run();
+        const std::string kek = U8(dir.filePath(QStringLiteral("result.kek")));
+        const std::string ke9 = U8(dir.filePath(QStringLiteral("result.ke9")));
+        services().fileAnswers = {kek, kek, ke9, ke9};
+        form().NT1->trigger();
+        form().NT2->trigger();
+        QVERIFY(form().State.ColumnRows() > 0);
+        QCOMPARE(page().Note(), Q(kDiagnosticsAbsent));
+        QCOMPARE(table().rowCount(), 0);
+        QCOMPARE(tabText(), Q(kTabSheet6));
+        QCOMPARE(fractionPoints(), (QList<int>{0, 0, 0, 0}));
+
+        // The 9x-family file holds the inputs only: its load computes the rows again.
+        form().N981->trigger();
+        form().N982->trigger();
+        QCOMPARE(table().rowCount(), 11);
+        QCOMPARE(page().Note(), Q(kDiagnosticsSound));
+    }
+
+    void copy_of_the_table_gives_its_rows() {
+        setTemperatures("290", "293", "1");
+        run();
+        TCopyTableView& view = *page().Table();
+        form().PageControl1->setCurrentWidget(form().TabSheet6);
+        view.setFocus();
+        QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(lines.size(), 1 + 4 + 1);
+        QCOMPARE(lines[0], titles().join(u'\t'));
+        for (int r = 0; r < 4; ++r) {
+            QStringList cells;
+            for (int c = 0; c < table().columnCount(); ++c) cells << cell(r, c);
+            QCOMPARE(lines[r + 1], cells.join(u'\t'));
+        }
+    }
+};
+
+QTEST_MAIN(DiagnosticsPageTest)
+#include "diagnostics_page_test.moc"
