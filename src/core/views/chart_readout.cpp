@@ -15,6 +15,29 @@ double Scaled(double v, bool logarithmic) {
     return logarithmic ? std::log10(v) : v;
 }
 
+double Unscaled(double v, bool logarithmic) {
+    return logarithmic ? std::pow(10.0, v) : v;
+}
+
+bool Drawable(double v, bool logarithmic) {
+    return std::isfinite(v) && (!logarithmic || v > 0);
+}
+
+// One edge of Liang-Barsky clipping: narrows [t0, t1] so that p + t d stays on the inner
+// side of the edge (denominator -d or d across it, numerator p's distance inside it).
+bool ClipSide(double denominator, double numerator, double& t0, double& t1) {
+    if (denominator == 0) return numerator >= 0;
+    const double t = numerator / denominator;
+    if (denominator < 0) {
+        if (t > t1) return false;
+        t0 = std::max(t0, t);
+    } else {
+        if (t < t0) return false;
+        t1 = std::min(t1, t);
+    }
+    return true;
+}
+
 std::string Heading(const SeriesQuantity& q) {
     return q.unit.empty() ? q.name : q.name + " (" + q.unit + ")";
 }
@@ -57,6 +80,63 @@ std::optional<PointRef> NearestPoint(std::span<const SeriesPoints> series, const
         }
     }
     return best;
+}
+
+SeriesData ClipToView(const SeriesPoints& points, const AxisView& x, const AxisView& y) {
+    SeriesData out;
+    const std::size_t n = std::min(points.x.size(), points.y.size());
+    const double left = Scaled(x.lower, x.logarithmic), right = Scaled(x.upper, x.logarithmic);
+    const double bottom = Scaled(y.lower, y.logarithmic), top = Scaled(y.upper, y.logarithmic);
+    auto add = [&out](double px, double py) {
+        out.x.push_back(px);
+        out.y.push_back(py);
+    };
+    // Appends the piece from (ax, ay) to (bx, by); a gap first when it does not continue
+    // the line drawn so far.
+    bool open = false;
+    auto piece = [&](double ax, double ay, double bx, double by) {
+        if (open && (out.x.back() != ax || out.y.back() != ay)) open = false;
+        if (!open) {
+            if (!out.x.empty()) add(ax, std::numeric_limits<double>::quiet_NaN());
+            add(ax, ay);
+        }
+        if (bx != ax || by != ay) add(bx, by);
+        open = true;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x0 = points.x[i], y0 = points.y[i];
+        if (!Drawable(x0, x.logarithmic) || !Drawable(y0, y.logarithmic)) {
+            open = false;
+            continue;
+        }
+        const double u0 = Scaled(x0, x.logarithmic), v0 = Scaled(y0, y.logarithmic);
+        const bool next = i + 1 < n && Drawable(points.x[i + 1], x.logarithmic) &&
+                          Drawable(points.y[i + 1], y.logarithmic);
+        if (!next) {
+            // A lone point, or the last one: it was drawn with its segment, or alone.
+            if (!open && u0 >= left && u0 <= right && v0 >= bottom && v0 <= top) {
+                piece(x0, y0, x0, y0);
+            }
+            open = false;
+            continue;
+        }
+        const double x1 = points.x[i + 1], y1 = points.y[i + 1];
+        const double du = Scaled(x1, x.logarithmic) - u0, dv = Scaled(y1, y.logarithmic) - v0;
+        double t0 = 0, t1 = 1;
+        if (!ClipSide(-du, u0 - left, t0, t1) || !ClipSide(du, right - u0, t0, t1) ||
+            !ClipSide(-dv, v0 - bottom, t0, t1) || !ClipSide(dv, top - v0, t0, t1)) {
+            open = false;
+            continue;
+        }
+        // The ends inside keep their own values exactly; crossings are computed.
+        const double ax = t0 == 0 ? x0 : Unscaled(u0 + t0 * du, x.logarithmic);
+        const double ay = t0 == 0 ? y0 : Unscaled(v0 + t0 * dv, y.logarithmic);
+        const double bx = t1 == 1 ? x1 : Unscaled(u0 + t1 * du, x.logarithmic);
+        const double by = t1 == 1 ? y1 : Unscaled(v0 + t1 * dv, y.logarithmic);
+        piece(ax, ay, bx, by);
+        if (t1 < 1) open = false;
+    }
+    return out;
 }
 
 std::string TemperatureText(double x) {

@@ -55,6 +55,19 @@ struct PointRef {
 std::optional<PointRef> NearestPoint(std::span<const SeriesPoints> series, const AxisView& x,
                                      const AxisView& y, double px, double py);
 
+// A series' points owned, as ClipToView returns them.
+struct SeriesData {
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
+/// The line through the points cut at the edges of the view, for drawing engines that
+/// cannot clip: each segment keeps its part inside both axes' ranges (a point where it
+/// crosses an edge takes the place of the point outside), and a point with y NaN at the
+/// next piece's x separates the pieces. Points that an axis cannot show (y <= 0 on a
+/// logarithmic axis, NaN) break the line. x keeps ascending.
+SeriesData ClipToView(const SeriesPoints& points, const AxisView& x, const AxisView& y);
+
 /// The temperature of x = 1000 / T with one decimal, as the result table writes it.
 std::string TemperatureText(double x);
 

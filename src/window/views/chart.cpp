@@ -466,6 +466,21 @@ bool TChart::SavePicture(const QString& fileName) {
             break;
         }
         case PictureKind::Svg: {
+            // This SVG engine ignores clipping: the lines are cut at the view's edges first.
+            std::vector<QSharedPointer<QCPGraphDataContainer>> kept;
+            for (int i = 0; i < plot_->graphCount(); ++i) {
+                kept.push_back(plot_->graph(i)->data());
+                const std::size_t at = static_cast<std::size_t>(i);
+                const SeriesData cut = ClipToView({xs_[at], ys_[at]}, ViewOf(*plot_->xAxis),
+                                                  ViewOf(*plot_->yAxis));
+                QVector<QCPGraphData> points(static_cast<qsizetype>(cut.x.size()));
+                for (std::size_t k = 0; k < cut.x.size(); ++k) {
+                    points[static_cast<qsizetype>(k)] = QCPGraphData(cut.x[k], cut.y[k]);
+                }
+                auto data = QSharedPointer<QCPGraphDataContainer>::create();
+                data->set(points, true);
+                plot_->graph(i)->setData(data);
+            }
             QSvgGenerator svg;
             svg.setFileName(fileName);
             svg.setSize(size);
@@ -477,6 +492,9 @@ bool TChart::SavePicture(const QString& fileName) {
             if (written) {
                 Paint(painter, size);
                 written = painter.end();
+            }
+            for (int i = 0; i < plot_->graphCount(); ++i) {
+                plot_->graph(i)->setData(kept[static_cast<std::size_t>(i)]);
             }
             break;
         }

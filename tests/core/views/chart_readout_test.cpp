@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <sstream>
 
@@ -52,6 +53,66 @@ INSTANTIATE_TEST_SUITE_P(
         NearestCase{
             "logarithmic_distance", kFullX, {1, 1000, 100, 0, true}, 40, 0, PointRef{0, 3}}),
     [](const ::testing::TestParamInfo<NearestCase>& info) { return info.param.name; });
+
+struct ClipCase {
+    const char* name;
+    std::vector<double> x, y;
+    AxisView yAxis;
+    std::vector<double> clippedX, clippedY;  // NaN in y: a gap
+};
+
+class ClipTest : public ::testing::TestWithParam<ClipCase> {};
+
+TEST_P(ClipTest, cuts_the_line_at_the_view) {
+    const ClipCase& c = GetParam();
+    const SeriesData out = ClipToView({c.x, c.y}, {0, 10, 0, 100}, c.yAxis);
+    ASSERT_EQ(out.x.size(), c.clippedX.size());
+    ASSERT_EQ(out.y.size(), c.clippedY.size());
+    for (std::size_t i = 0; i < out.x.size(); ++i) {
+        EXPECT_NEAR(out.x[i], c.clippedX[i], 1e-12) << i;
+        if (std::isnan(c.clippedY[i])) {
+            EXPECT_TRUE(std::isnan(out.y[i])) << i;
+        } else {
+            EXPECT_NEAR(out.y[i], c.clippedY[i], 1e-9 * std::fabs(c.clippedY[i])) << i;
+        }
+    }
+}
+
+constexpr double kGap = std::numeric_limits<double>::quiet_NaN();
+constexpr AxisView kTenY{0, 10, 100, 0};
+constexpr AxisView kLogY{1, 1e10, 100, 0, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClipTest,
+    ::testing::Values(
+        ClipCase{"inside_unchanged", {1, 2, 3}, {1, 2, 3}, kTenY, {1, 2, 3}, {1, 2, 3}},
+        ClipCase{"peak_above_is_cut",
+                 {1, 2, 3},
+                 {5, 15, 5},
+                 kTenY,
+                 {1, 1.5, 2.5, 2.5, 3},
+                 {5, 10, kGap, 10, 5}},
+        ClipCase{"segment_outside_is_dropped",
+                 {1, 2, 3, 4},
+                 {5, 15, 15, 5},
+                 kTenY,
+                 {1, 1.5, 3.5, 3.5, 4},
+                 {5, 10, kGap, 10, 5}},
+        ClipCase{"beyond_the_right_edge", {8, 12}, {0, 4}, kTenY, {8, 10}, {0, 2}},
+        ClipCase{"logarithmic_fall_below_the_view",
+                 {1, 2},
+                 {1e5, 1e-10},
+                 kLogY,
+                 {1, 1 + 1.0 / 3},
+                 {1e5, 1}},
+        ClipCase{"zero_on_a_logarithmic_axis_breaks",
+                 {1, 2, 3, 4},
+                 {10, 0, 10, 100},
+                 kLogY,
+                 {1, 3, 3, 4},
+                 {10, kGap, 10, 100}},
+        ClipCase{"nothing_in_view", {1, 2}, {20, 30}, kTenY, {}, {}}),
+    [](const ::testing::TestParamInfo<ClipCase>& info) { return info.param.name; });
 
 struct ReadoutCase {
     const char* name;
