@@ -43,7 +43,7 @@ void SetLargestSweep(TForm1& form) {
     form.ComboBox5->setCurrentText(QStringLiteral("0.1"));
 }
 
-// Argument: the page in view while the command runs (0 to 4).
+// Argument: the page in view while the command runs (0 to 5).
 void BM_RunCommand(benchmark::State& state) {
     TForm1 form(std::make_unique<QuietServices>());
     SetLargestSweep(form);
@@ -77,7 +77,7 @@ void BM_CalculationOnly(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_RunCommand)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RunCommand)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CalculationOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {

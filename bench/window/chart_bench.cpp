@@ -1,0 +1,181 @@
+// The chart tools over the largest sweep the window allows (0.1 K to 1000 K by 0.1 K,
+// about 10,000 points a series), in the offscreen window: each step is what one mouse
+// event costs, from the event to the repainted chart. To keep up with the mouse a step
+// must stay under one frame (16 ms).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QWheelEvent>
+
+#include "app/form1.h"
+#include "views/chart.h"
+#include "views/diagnostics_page.h"
+
+namespace {
+
+using fermi::window::TChart;
+using fermi::window::TForm1;
+
+// Answers every box at once and says nothing.
+class QuietServices final : public fermi::window::PlatformServices {
+  public:
+    void ShowMessage(std::string_view, std::string_view, fermi::MessageIcon) override {}
+    bool AskRetryCancel(std::string_view, std::string_view, fermi::MessageIcon) override {
+        return false;
+    }
+    std::optional<std::string> OpenFileName(const fermi::window::FileDialogDef&,
+                                            std::string_view) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> SaveFileName(const fermi::window::FileDialogDef&,
+                                            std::string_view) override {
+        return std::nullopt;
+    }
+    std::optional<int> PlatformId() override { return fermi::window::kPlatformIdNT; }
+};
+
+// The window after the largest Run, showing the chart of the argument: 1 Chart1 (linear
+// densities, two series), 2 Chart2 (Fermi level), 3 Chart3 (logarithmic densities),
+// 4 the ionised fractions of all four dopants on the page "詳細".
+struct Scene {
+    TForm1 form{std::make_unique<QuietServices>()};
+    TChart* chart = nullptr;
+
+    explicit Scene(int which) {
+        form.RadioButton4->click();
+        form.Edit6->setText(QStringLiteral("0.1"));
+        form.Edit7->setText(QStringLiteral("1000"));
+        form.ComboBox5->setCurrentText(QStringLiteral("0.1"));
+        form.show();
+        form.Guarded([this] { form.Button1Click(); });
+        switch (which) {
+            case 1:
+                form.Button4Click();
+                form.PageControl1->setCurrentWidget(form.TabSheet4);
+                chart = form.Chart1;
+                break;
+            case 2:
+                form.PageControl1->setCurrentWidget(form.TabSheet5);
+                chart = form.Chart2;
+                break;
+            case 3:
+                form.Button3Click();
+                form.PageControl1->setCurrentWidget(form.TabSheet4);
+                chart = form.Chart3;
+                break;
+            default:
+                form.PageControl1->setCurrentWidget(form.TabSheet6);
+                chart = form.TabSheet6->Chart();
+                break;
+        }
+        Settle();
+    }
+
+    // Lets the queued replot and the repaint happen.
+    static void Settle() {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    void Count(benchmark::State& state) const {
+        int points = 0;
+        for (int i = 0; i < chart->SeriesCount(); ++i) points += chart->PointCount(i);
+        state.counters["points"] = points;
+        state.SetLabel(chart->objectName().toStdString());
+    }
+};
+
+void BM_ChartReplot(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        scene.chart->Refresh();
+        Scene::Settle();
+    }
+    scene.Count(state);
+}
+
+void BM_ChartWheelZoom(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    QWidget* area = scene.chart->PlotArea();
+    const QPointF centre = scene.chart->PlotRect().center();
+    int steps = 1;
+    for (auto _ : state) {
+        QWheelEvent wheel(centre, area->mapToGlobal(centre), QPoint(), QPoint(0, 120 * steps),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area, &wheel);
+        Scene::Settle();
+        steps = -steps;
+    }
+    scene.Count(state);
+}
+
+void BM_ChartDragPan(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    QWidget* area = scene.chart->PlotArea();
+    const QPointF centre = scene.chart->PlotRect().center();
+    auto mouse = [area](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, area->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(area, &event);
+    };
+    mouse(QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    int step = 0;
+    for (auto _ : state) {
+        // To and fro by 20 pixels, as a hand drags.
+        mouse(QEvent::MouseMove, centre + QPointF(step % 2 ? 20 : -20, step % 2 ? -10 : 10),
+              Qt::LeftButton);
+        Scene::Settle();
+        ++step;
+    }
+    mouse(QEvent::MouseButtonRelease, centre, Qt::NoButton);
+    scene.Count(state);
+}
+
+void BM_ChartHover(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    QWidget* area = scene.chart->PlotArea();
+    const QRect plot = scene.chart->PlotRect();
+    int step = 0;
+    for (auto _ : state) {
+        const QPointF at(plot.left() + (step * 37) % plot.width(), plot.center().y());
+        QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(area, &move);
+        Scene::Settle();
+        ++step;
+    }
+    scene.Count(state);
+}
+
+// The page "詳細" filled from the result, as the end of every Run does; argument 1 with
+// the page in view, 0 with another page in view.
+void BM_DiagnosticsRefresh(benchmark::State& state) {
+    Scene scene(state.range(0) ? 4 : 2);
+    for (auto _ : state) {
+        scene.form.RefreshDiagnostics();
+        Scene::Settle();
+    }
+    state.counters["rows"] = scene.form.State.ColumnRows();
+}
+
+}  // namespace
+
+BENCHMARK(BM_ChartReplot)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChartWheelZoom)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChartDragPan)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChartHover)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DiagnosticsRefresh)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
