@@ -97,6 +97,8 @@ TChart::TChart(std::string_view name, QWidget* parent)
     plot_->axisRect()->setRangeDrag(Qt::Horizontal | Qt::Vertical);
     plot_->axisRect()->setRangeZoom(Qt::Horizontal | Qt::Vertical);
     connect(plot_, &QCustomPlot::mouseDoubleClick, this, [this] { Replot(); });
+    // The readout stands where its point was: a zoom moves the point away from it.
+    connect(plot_, &QCustomPlot::mouseWheel, this, [this] { HideReadout(); });
 
     // The marker of the hovered point lives on its own buffered layer, so that following
     // the mouse redraws the marker only.

@@ -149,6 +149,11 @@ class ChartToolsTest : public testing::UiFixture {
         QCOMPARE(c->Readout(),
                  QStringLiteral("T = %1 K　1000/T = %2　%3 = %4%5")
                      .arg(gridCell(0, row), Fixed(1000 / t, 4), name, gridCell(column, row), unit));
+        // A zoom moves the point away from the readout; leaving the chart ends it.
+        Wheel(c->PlotArea(), c->PointPosition(series, point), 1);
+        QCOMPARE(c->Readout(), QString());
+        MoveMouse(c->PlotArea(), c->PointPosition(series, point));
+        QVERIFY(!c->Readout().isEmpty());
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(c->PlotArea(), &leave);
         QCOMPARE(c->Readout(), QString());
