@@ -473,8 +473,8 @@ bool TChart::SavePicture(const QString& fileName) {
             for (int i = 0; i < plot_->graphCount(); ++i) {
                 kept.push_back(plot_->graph(i)->data());
                 const std::size_t at = static_cast<std::size_t>(i);
-                const SeriesData cut = ClipToView({xs_[at], ys_[at]}, ViewOf(*plot_->xAxis),
-                                                  ViewOf(*plot_->yAxis));
+                const SeriesData cut =
+                    ClipToView({xs_[at], ys_[at]}, ViewOf(*plot_->xAxis), ViewOf(*plot_->yAxis));
                 QVector<QCPGraphData> points(static_cast<qsizetype>(cut.x.size()));
                 for (std::size_t k = 0; k < cut.x.size(); ++k) {
                     points[static_cast<qsizetype>(k)] = QCPGraphData(cut.x[k], cut.y[k]);
