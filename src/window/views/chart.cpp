@@ -261,6 +261,8 @@ void TChart::SetFullVerticalView(const AxisSpan& span) {
 void TChart::SetLegendVisible(bool visible) {
     plot_->legend->setVisible(visible);
     plot_->legend->setBrush(QColor(255, 255, 255, 200));
+    // Curves run along the top and the bottom; the middle of the right side stays freest.
+    plot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 QString TChart::Title() const {
