@@ -1,6 +1,7 @@
 #include "views/plot_data.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -33,9 +34,11 @@ std::vector<PlotPoint> PlotRows(TCalcState& s) {
 }
 
 std::string FormatLinearLabel(double value) {
+    // to_chars, unlike printf, ignores the locale the window switches to.
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.3f", std::fabs(value));
-    std::string text(buf);
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 3).ptr;
+    std::string text(buf, end);
     std::string whole = text.substr(0, text.find('.'));
     std::string frac = text.substr(text.find('.') + 1);
     while (!frac.empty() && frac.back() == '0') frac.pop_back();
