@@ -2,6 +2,9 @@
 // --snapshot DIR the program writes pictures of the window after a Run and exits.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <exception>
 
 #include "app/form1.h"
@@ -11,6 +14,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fermicalc"));
     QApplication::setApplicationVersion(QStringLiteral("1.1"));
+    // The window speaks Japanese, so Qt's own dialogs (the overwrite question, the file
+    // dialogs' buttons) should too.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTranslator);
+    }
 
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -48,8 +48,14 @@ QString QtFilter(std::string_view filter) {
     const QStringList parts = Q(filter).split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        filters << QStringLiteral("%1 (%2)").arg(parts[i],
-                                                 QString(parts[i + 1]).replace(u';', u' '));
+        const QString patterns = QString(parts[i + 1]).replace(u';', u' ');
+        // A description that already ends in its pattern in ASCII parentheses is a
+        // complete Qt filter; one with a full-width parenthesis is not, so it gets one.
+        if (parts[i].endsWith(u'(' + patterns + u')')) {
+            filters << parts[i];
+        } else {
+            filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        }
     }
     return filters.join(QStringLiteral(";;"));
 }

@@ -17,6 +17,7 @@
 #include "app/form_texts.h"
 #include "app/help_panel.h"
 #include "app/qt_text.h"
+#include "app/services.h"
 #include "app/string_grid.h"
 #include "app/unit1.h"
 #include "support/ui_fixture.h"
@@ -223,6 +224,16 @@ class StartupTest : public testing::UiFixture {
         QCOMPARE(services().boxes.front().text, std::string(kMsgM10));
         QTest::keyClick(form().windowHandle(), Qt::Key_C, Qt::AltModifier);
         QTRY_COMPARE(form().Edit5->text(), Q(kVerdictUnknown));
+    }
+
+    // Qt reads a filter's patterns from ASCII parentheses at its end: a description that
+    // already has them is used as it is, one with a full-width parenthesis gets them added.
+    void dialog_filters_become_qt_filters() {
+        QCOMPARE(QtFilter(kSaveDialog2.filter),
+                 Q(kSaveDialog2.filter).replace(u'|', u' ').section(u' ', 0, 0));
+        QVERIFY(QtFilter(kOpenDialog1.filter).endsWith(QStringLiteral(" (*.kek)")));
+        QCOMPARE(QtFilter(kSaveDialog2.filter).count(QStringLiteral("*.kek")), 1);
+        QCOMPARE(QtFilter(kOpenDialog1.filter).count(QStringLiteral("*.kek")), 2);
     }
 };
 
