@@ -229,8 +229,7 @@ class StartupTest : public testing::UiFixture {
     // Qt reads a filter's patterns from ASCII parentheses at its end: a description that
     // already has them is used as it is, one with a full-width parenthesis gets them added.
     void dialog_filters_become_qt_filters() {
-        QCOMPARE(QtFilter(kSaveDialog2.filter),
-                 Q(kSaveDialog2.filter).replace(u'|', u' ').section(u' ', 0, 0));
+        QCOMPARE(QtFilter(kSaveDialog2.filter), Q(kSaveDialog2.filter).section(u'|', 0, 0));
         QVERIFY(QtFilter(kOpenDialog1.filter).endsWith(QStringLiteral(" (*.kek)")));
         QCOMPARE(QtFilter(kSaveDialog2.filter).count(QStringLiteral("*.kek")), 1);
         QCOMPARE(QtFilter(kOpenDialog1.filter).count(QStringLiteral("*.kek")), 2);
