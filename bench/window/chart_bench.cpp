@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "app/form1.h"
+#include "quiet_services.h"
 #include "views/chart.h"
 #include "views/diagnostics_page.h"
 
@@ -21,23 +22,7 @@ namespace {
 using fermi::window::TChart;
 using fermi::window::TForm1;
 
-// Answers every box at once and says nothing.
-class QuietServices final : public fermi::window::PlatformServices {
-  public:
-    void ShowMessage(std::string_view, std::string_view, fermi::MessageIcon) override {}
-    bool AskRetryCancel(std::string_view, std::string_view, fermi::MessageIcon) override {
-        return false;
-    }
-    std::optional<std::string> OpenFileName(const fermi::window::FileDialogDef&,
-                                            std::string_view) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> SaveFileName(const fermi::window::FileDialogDef&,
-                                            std::string_view) override {
-        return std::nullopt;
-    }
-    std::optional<int> PlatformId() override { return fermi::window::kPlatformIdNT; }
-};
+using fermi::window::bench::QuietServices;
 
 // The window after the largest Run, showing the chart of the argument: 1 Chart1 (linear
 // densities, two series), 2 Chart2 (Fermi level), 3 Chart3 (logarithmic densities),

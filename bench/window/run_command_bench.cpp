@@ -12,29 +12,14 @@
 
 #include "app/form1.h"
 #include "calc/run_inputs.h"
+#include "quiet_services.h"
 #include "views/plot_data.h"
 
 namespace {
 
 using fermi::window::TForm1;
 
-// Answers every box at once and says nothing.
-class QuietServices final : public fermi::window::PlatformServices {
-  public:
-    void ShowMessage(std::string_view, std::string_view, fermi::MessageIcon) override {}
-    bool AskRetryCancel(std::string_view, std::string_view, fermi::MessageIcon) override {
-        return false;
-    }
-    std::optional<std::string> OpenFileName(const fermi::window::FileDialogDef&,
-                                            std::string_view) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> SaveFileName(const fermi::window::FileDialogDef&,
-                                            std::string_view) override {
-        return std::nullopt;
-    }
-    std::optional<int> PlatformId() override { return fermi::window::kPlatformIdNT; }
-};
+using fermi::window::bench::QuietServices;
 
 void SetLargestSweep(TForm1& form) {
     form.RadioButton4->click();

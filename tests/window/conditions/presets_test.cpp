@@ -13,22 +13,6 @@ using namespace fermi::window;
 class PresetsTest : public testing::UiFixture {
     Q_OBJECT
 
-    // Steps are button names to click, or "Name=text" to type into an input.
-    void perform(const QStringList& steps) {
-        for (const QString& step : steps) {
-            const qsizetype eq = step.indexOf(u'=');
-            if (eq < 0) {
-                auto* button = form().findChild<QRadioButton*>(step);
-                QVERIFY2(button, qPrintable(step));
-                click(button);
-                continue;
-            }
-            QObject* target = form().findChild<QObject*>(step.left(eq));
-            if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->setText(step.mid(eq + 1));
-            if (auto* box = qobject_cast<QComboBox*>(target)) box->setEditText(step.mid(eq + 1));
-        }
-    }
-
     QStringList inputs() {
         QStringList texts;
         for (const std::string& t : form().DopantInputTexts()) texts << Q(t);

@@ -100,29 +100,6 @@ class FileFixture : public UiFixture {
         return services().boxes;
     }
 
-    /// Steps are radio-button names to click, or "Name=text" to type into an input.
-    void perform(const QStringList& steps) {
-        for (const QString& step : steps) {
-            const qsizetype eq = step.indexOf(u'=');
-            if (eq < 0) {
-                auto* button = form().findChild<QRadioButton*>(step);
-                QVERIFY2(button, qPrintable(step));
-                click(button);
-                continue;
-            }
-            QObject* target = form().findChild<QObject*>(step.left(eq));
-            QVERIFY2(target, qPrintable(step));
-            if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->setText(step.mid(eq + 1));
-            if (auto* box = qobject_cast<QComboBox*>(target)) {
-                if (box->isEditable()) {
-                    box->setEditText(step.mid(eq + 1));
-                } else {
-                    box->setCurrentText(step.mid(eq + 1));
-                }
-            }
-        }
-    }
-
     bool selected(const QString& name) {
         auto* button = form().findChild<QRadioButton*>(name);
         return button && button->isChecked();

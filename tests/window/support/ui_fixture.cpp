@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace fermi::window::testing {
@@ -53,6 +54,28 @@ void UiFixture::setTemperatures(const QString& start, const QString& end, const 
     form_->Edit6->setText(start);
     form_->Edit7->setText(end);
     form_->ComboBox5->setCurrentText(step);
+}
+
+void UiFixture::perform(const QStringList& steps) {
+    for (const QString& step : steps) {
+        const qsizetype eq = step.indexOf(u'=');
+        if (eq < 0) {
+            auto* button = form().findChild<QRadioButton*>(step);
+            QVERIFY2(button, qPrintable(step));
+            click(button);
+            continue;
+        }
+        QObject* target = form().findChild<QObject*>(step.left(eq));
+        QVERIFY2(target, qPrintable(step));
+        if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->setText(step.mid(eq + 1));
+        if (auto* box = qobject_cast<QComboBox*>(target)) {
+            if (box->isEditable()) {
+                box->setEditText(step.mid(eq + 1));
+            } else {
+                box->setCurrentText(step.mid(eq + 1));
+            }
+        }
+    }
 }
 
 }  // namespace fermi::window::testing

@@ -26,6 +26,8 @@ class UiFixture : public QObject {
     static void click(QAbstractButton* button);
     /// Presses Run and returns the boxes it showed.
     std::vector<ShownBox> run();
+    /// Steps are radio-button names to click, or "Name=text" to type into an input.
+    void perform(const QStringList& steps);
     /// Sets the start, end and step inputs.
     void setTemperatures(const QString& start, const QString& end, const QString& step);
 
