@@ -5,21 +5,22 @@
 #include <thread>
 
 #include "calc/run_inputs.h"
+#include "commands/run_command.h"
 
 namespace {
 
-fermi::RunTexts AllFourDopants() {
-    fermi::RunTexts t;
-    t.Edit6 = "0.1";
-    t.Edit7 = "1000";
-    t.ComboBox5 = "0.1";
-    t.RadioButton1Selected = false;
+fermi::RunInputs AllFourDopants() {
+    fermi::RunInputs t;
+    t.start = "0.1";
+    t.end = "1000";
+    t.step = "0.1";
+    t.selections.condition = 4;
     t.dopants = {"39", "1e16", "100", "2e15", "45", "1e15", "100", "1e15"};
     return t;
 }
 
 void Sweep(benchmark::State& state, unsigned threads) {
-    const fermi::RunTexts texts = AllFourDopants();
+    const fermi::RunInputs texts = AllFourDopants();
     int rows = 0;
     for (auto _ : state) {
         fermi::TCalcState s;

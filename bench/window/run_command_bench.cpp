@@ -12,6 +12,7 @@
 
 #include "app/form1.h"
 #include "calc/run_inputs.h"
+#include "commands/run_command.h"
 #include "quiet_services.h"
 #include "views/plot_data.h"
 
@@ -44,11 +45,11 @@ void BM_RunCommand(benchmark::State& state) {
 }
 
 void BM_CalculationOnly(benchmark::State& state) {
-    fermi::RunTexts texts;
-    texts.Edit6 = "0.1";
-    texts.Edit7 = "1000";
-    texts.ComboBox5 = "0.1";
-    texts.RadioButton1Selected = false;
+    fermi::RunInputs texts;
+    texts.start = "0.1";
+    texts.end = "1000";
+    texts.step = "0.1";
+    texts.selections.condition = 4;
     texts.dopants = {"39", "1e16", "100", "2e15", "45", "1e15", "100", "1e15"};
     fermi::TCalcState s;
     for (auto _ : state) {

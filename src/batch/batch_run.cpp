@@ -1,70 +1,108 @@
 #include "batch_run.h"
 
+#include <exception>
 #include <ostream>
+#include <utility>
 
-#include "calc/errors.h"
-#include "files/atomic_write.h"
-#include "files/ke9_file.h"
-#include "files/kek_file.h"
-#include "files/text_export.h"
-#include "views/plot_data.h"
+#include "commands/command_host.h"
+#include "commands/file_commands.h"
+#include "commands/run_command.h"
+#include "commands/viewless_host.h"
+#include "conditions/selection_model.h"
 
 namespace fermi::batch {
 
-RunTexts TextsFor(const Options& o) {
-    RunTexts t;
-    const SpeciesInfo* donor = FindSpeciesBySymbol(o.donor.value_or("Sb"));
-    const SpeciesInfo* acceptor = FindSpeciesBySymbol(o.acceptor.value_or("B"));
-    const int kind = o.condition.value_or(1);
-    const ConditionInfo& condition = *FindCondition(kind);
-    if (o.condition) {
-        t.dopants = ConditionTexts(condition, donor->preset, acceptor->preset);
-        t.RadioButton1Selected = kind == 1;
-    } else {
-        // The start-up inputs; a species choice presets donor 1 as in the window.
-        if (o.donor) t.dopants[static_cast<std::size_t>(DopantInput::Edit1)] = donor->preset;
+RunInputs InputsFor(const Options& o) {
+    // The choices are made as a user would make them, species before the condition; the
+    // record they write is thrown away, as the Run records the species the options name.
+    RunInputs t;
+    SelectionModel selections;
+    TCalcState scratch;
+    auto apply = [&t](const PresetTexts& presets) {
+        for (std::size_t i = 0; i < presets.size(); ++i) {
+            if (presets[i]) t.dopants[i] = *presets[i];
+        }
+    };
+    if (o.donor) apply(selections.SelectDonor(FindSpeciesBySymbol(*o.donor)->code, scratch));
+    if (o.acceptor) {
+        apply(selections.SelectAcceptor(FindSpeciesBySymbol(*o.acceptor)->code, scratch));
     }
-    if (o.acceptor && condition.acceptor1) {
-        t.dopants[static_cast<std::size_t>(DopantInput::Edit2)] = acceptor->preset;
-    }
+    if (o.condition) apply(selections.SelectCondition(*o.condition, scratch));
+    t.selections = selections.Current();
     auto set = [&](const std::optional<std::string>& v, DopantInput input) {
         if (v) t.dopants[static_cast<std::size_t>(input)] = *v;
     };
-    set(o.ed1, DopantInput::Edit1);
-    set(o.nd1, DopantInput::ComboBox1);
-    set(o.ed2, DopantInput::Edit3);
-    set(o.nd2, DopantInput::ComboBox3);
-    set(o.ea1, DopantInput::Edit2);
-    set(o.na1, DopantInput::ComboBox2);
-    set(o.ea2, DopantInput::Edit4);
-    set(o.na2, DopantInput::ComboBox4);
-    if (o.from) t.Edit6 = *o.from;
-    if (o.to) t.Edit7 = *o.to;
-    if (o.step) t.ComboBox5 = *o.step;
+    set(o.ed1, DopantInput::Donor1Energy);
+    set(o.nd1, DopantInput::Donor1Density);
+    set(o.ed2, DopantInput::Donor2Energy);
+    set(o.nd2, DopantInput::Donor2Density);
+    set(o.ea1, DopantInput::Acceptor1Energy);
+    set(o.na1, DopantInput::Acceptor1Density);
+    set(o.ea2, DopantInput::Acceptor2Energy);
+    set(o.na2, DopantInput::Acceptor2Density);
+    if (o.from) t.start = *o.from;
+    if (o.to) t.end = *o.to;
+    if (o.step) t.step = *o.step;
     return t;
 }
 
 namespace {
 
-// The selections a load finds in the window right after start-up: the button of condition 1,
-// Sb and B selected, no action run. Selecting the loaded species buttons leaves the codes as
-// loaded; selecting another condition button runs its action, which records the selected species of
-// each kind the condition uses (so a code of 0 becomes Sb's or B's 1).
-void RestoreSelections(TCalcState& s) {
-    const ConditionInfo* condition = FindCondition(s.ConditionKind);
-    if (!condition || condition->kind == 1) return;
-    const SpeciesInfo* donor = FindSpecies(true, s.DonorSpecies);
-    const SpeciesInfo* acceptor = FindSpecies(false, s.AcceptorSpecies);
-    if (condition->donor1) s.DonorSpecies = donor ? donor->code : 1;
-    if (condition->acceptor1) s.AcceptorSpecies = acceptor ? acceptor->code : 1;
-}
+// The commands' host over the options: every file dialog answers with the file its option
+// names, the platform is the NT family, and a warning or error ends the tool with its
+// text. Nothing is drawn.
+class BatchHost final : public ViewlessHost {
+  public:
+    explicit BatchHost(const Options& o) : options_(o), inputs_(InputsFor(o)) {}
 
-// The load command of the window for the file's form.
-LoadedResult Load(const std::string& path, TCalcState& s) {
-    if (LoadedForm(path) == ResultFileForm::Kek) return ApplyKekFile(s, ReadKekFile(path));
-    ResetForKe9Load(s);
-    return ApplyKe9File(s, ReadKe9File(path, FileParameters::From(s)));
-}
+    /// The first warning or error a command showed, if any.
+    const std::optional<std::string>& Failure() const { return failure_; }
+
+    void ShowMessage(const Message& message) override {
+        if (message.icon != MessageIcon::Information) Fail(message.text);
+    }
+    bool AskRetry(std::string_view text) override {
+        Fail(text);
+        return false;
+    }
+    std::optional<std::string> AskFileName(FileRole role, const std::string*) override {
+        switch (role) {
+            case FileRole::KekLoad:
+            case FileRole::Ke9Load:
+                return options_.load;
+            case FileRole::KekSave:
+                return options_.saveKek;
+            case FileRole::Ke9Save:
+                return options_.saveKe9;
+            case FileRole::TextExport:
+                return options_.exportFile;
+        }
+        return std::nullopt;
+    }
+    std::optional<int> PlatformId() override { return kPlatformIdNT; }
+    RunInputs Inputs() override { return inputs_; }
+    SelectionModel& Selections() override { return selections_; }
+    void ShowSelections(const fermi::Selections& selections) override {
+        inputs_.selections = selections;
+    }
+    void ShowInputs(const RestoredInputs& inputs) override {
+        inputs_.dopants = inputs.dopants;
+        inputs_.start = inputs.start;
+        inputs_.end = inputs.end;
+        inputs_.step = inputs.step;
+    }
+
+  private:
+    void Fail(std::string_view text) {
+        if (!failure_) failure_ = std::string(text);
+    }
+
+    const Options& options_;
+    RunInputs inputs_;
+    // A load finds the selections of a window just started.
+    SelectionModel selections_;
+    std::optional<std::string> failure_;
+};
 
 }  // namespace
 
@@ -73,35 +111,41 @@ int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err) {
     if (o.condition) s.ConditionKind = *o.condition;
     if (o.donor) s.DonorSpecies = FindSpeciesBySymbol(*o.donor)->code;
     if (o.acceptor) s.AcceptorSpecies = FindSpeciesBySymbol(*o.acceptor)->code;
+    BatchHost host(o);
+    auto failed = [&host, &err] {
+        if (!host.Failure()) return false;
+        err << *host.Failure() << '\n';
+        return true;
+    };
+    // Every failure ends here, at the tool's boundary, with its message and status 2.
     try {
-        // The texts in the dopant inputs, which the saves read again.
-        DopantTexts inputs;
         int recorded = 0;
         Verdict v;
         if (o.load) {
-            const LoadedResult loaded = Load(*o.load, s);
-            RestoreSelections(s);
-            inputs = RestoredInputTexts(s).dopants;
-            recorded = loaded.recordedRows;
-            v = loaded.verdict;
+            const std::optional<LoadedResult> loaded = LoadedForm(*o.load) == ResultFileForm::Kek
+                                                           ? LoadKekFile(s, host)
+                                                           : LoadKe9File(s, host);
+            if (failed() || !loaded) return 2;
+            recorded = loaded->recordedRows;
+            v = loaded->verdict;
         } else {
-            const RunTexts texts = TextsFor(o);
-            if (const Message* m = RunCalculation(s, texts)) {
-                err << m->text << '\n';
-                return 2;
-            }
-            inputs = texts.dopants;
-            recorded = s.ResultCount;
-            v = MajorityCarrier(s);
-            PlotRows(s);
+            const RunOutcome run = RunCommand(s, host);
+            if (failed()) return 2;
+            recorded = run.recordedRows;
+            v = run.verdict;
         }
         const bool writesFiles = o.saveKek || o.saveKe9 || o.exportFile;
         if (!writesFiles) {
             WriteRows(out, s, {o.format, o.allRows, o.diagnostics}, v.carrier, v.type);
         }
-        if (o.saveKek) WriteFileAtomically(*o.saveKek, KekFileBytes(s, inputs));
-        if (o.saveKe9) WriteFileAtomically(*o.saveKe9, Ke9FileBytes(s, inputs));
-        if (o.exportFile) WriteFileAtomically(*o.exportFile, TextExportBytes(s));
+        // In the order the options are listed; a refused save ends the tool there.
+        for (auto [asked, command] : {std::pair{o.saveKek.has_value(), &SaveKekFile},
+                                      std::pair{o.saveKe9.has_value(), &SaveKe9File},
+                                      std::pair{o.exportFile.has_value(), &ExportTextFile}}) {
+            if (!asked) continue;
+            command(s, host);
+            if (failed()) return 2;
+        }
         if (o.diagnostics && s.Diagnostics.empty() && s.ResultCount > 0) {
             err << "diagnostics: absent for a loaded .kek result (a run or a .ke9 load "
                    "recomputes them)\n";
@@ -112,10 +156,7 @@ int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err) {
         err << "verdict: " << v.carrier << ' ' << v.type << '\n'
             << "rows recorded: " << recorded << ", rows exported: " << s.ResultCount << '\n';
         return 0;
-    } catch (const PlatformError& e) {
-        err << e.what() << '\n';
-        return 2;
-    } catch (const InputRefused& e) {
+    } catch (const std::exception& e) {
         err << e.what() << '\n';
         return 2;
     }

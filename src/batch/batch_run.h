@@ -10,7 +10,7 @@ namespace fermi::batch {
 
 /// The window's inputs after the options have been applied as a user would: condition
 /// presets, species presets, then explicit values.
-RunTexts TextsFor(const Options& o);
+RunInputs InputsFor(const Options& o);
 
 /// Runs the batch command: the calculation or a load, then the rows to out (or the files
 /// asked for, as the window writes them) and the summary to err. Returns the exit status

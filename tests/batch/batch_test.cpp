@@ -17,11 +17,11 @@ namespace {
 
 TEST(BatchOptions, species_preset_the_first_energies_and_explicit_values_win) {
     Options o = ParseOptions({"--condition", "4", "--donor", "P", "--acceptor=In", "--ed2", "80"});
-    const RunTexts t = TextsFor(o);
+    const RunInputs t = InputsFor(o);
     EXPECT_EQ(t.dopants, (DopantTexts{"45", "1e16", "80", "2e15", "160", "1e15", "100", "1e15"}));
-    EXPECT_FALSE(t.RadioButton1Selected);
-    EXPECT_EQ(TextsFor(ParseOptions({"--donor", "As", "--ed1", "50"})).dopants[0], "50");
-    EXPECT_EQ(TextsFor(ParseOptions({"--donor", "As"})).dopants[0], "54");
+    EXPECT_EQ(t.selections.condition, 4);
+    EXPECT_EQ(InputsFor(ParseOptions({"--donor", "As", "--ed1", "50"})).dopants[0], "50");
+    EXPECT_EQ(InputsFor(ParseOptions({"--donor", "As"})).dopants[0], "54");
 }
 
 TEST(BatchOptions, refuses_bad_options) {

@@ -10,16 +10,16 @@ inline constexpr std::string_view kMsgNotANumber = "'%s' は浮動小数点数�
 inline constexpr std::string_view kMsgCannotCreate = "ファイル %s を作成できません";
 inline constexpr std::string_view kMsgZeroDivide = "0 による浮動小数点数除算";
 inline constexpr std::string_view kMsgOutOfRange = "プロパティ %s の範囲を超えています";
-inline constexpr std::string_view kMsgM1 = "windows以外では読み込めません";
-inline constexpr std::string_view kMsgM2 = "絶対温度は正の数字です";
-inline constexpr std::string_view kMsgM3 = "終了温度は1000(K)までの間で設定してください";
-inline constexpr std::string_view kMsgM4 = "開始温度と終了温度の入力を逆にして下さい";
-inline constexpr std::string_view kMsgM5 = "△ＥＤ１は０以上の値です";
-inline constexpr std::string_view kMsgM6 = "△ＥＡ１は０以上の値です";
-inline constexpr std::string_view kMsgM7 = "△ＥＤ２は０以上の値です";
-inline constexpr std::string_view kMsgM8 = "△ＥＡ２は０以上の値です";
-inline constexpr std::string_view kMsgM9 = "プログラム上にエラーが発生しました";
-inline constexpr std::string_view kMsgM10 = "計算終了しました";
+inline constexpr std::string_view kMsgNotWindows = "windows以外では読み込めません";
+inline constexpr std::string_view kMsgTemperatureNotPositive = "絶対温度は正の数字です";
+inline constexpr std::string_view kMsgEndAbove1000K = "終了温度は1000(K)までの間で設定してください";
+inline constexpr std::string_view kMsgStartAboveEnd = "開始温度と終了温度の入力を逆にして下さい";
+inline constexpr std::string_view kMsgDonor1EnergyNotPositive = "△ＥＤ１は０以上の値です";
+inline constexpr std::string_view kMsgAcceptor1EnergyNotPositive = "△ＥＡ１は０以上の値です";
+inline constexpr std::string_view kMsgDonor2EnergyNotPositive = "△ＥＤ２は０以上の値です";
+inline constexpr std::string_view kMsgAcceptor2EnergyNotPositive = "△ＥＡ２は０以上の値です";
+inline constexpr std::string_view kMsgProgramError = "プログラム上にエラーが発生しました";
+inline constexpr std::string_view kMsgRunFinished = "計算終了しました";
 inline constexpr std::string_view kTitleError = "エラー";
 inline constexpr std::string_view kTitleWarning = "警告";
 inline constexpr std::string_view kTitleCaution = "注意";
@@ -32,10 +32,10 @@ inline constexpr std::string_view kVerdictHole = "正孔";
 inline constexpr std::string_view kVerdictP = "p型";
 inline constexpr std::string_view kVerdictUnknown = "？？？？";
 inline constexpr std::string_view kNotSet = "設定なし";
-inline constexpr std::string_view kGridHeader0 = "温度（K）";
-inline constexpr std::string_view kGridHeader1 = "フェルミ準位（eV）";
-inline constexpr std::string_view kGridHeader2 = "電子密度（m-3）";
-inline constexpr std::string_view kGridHeader3 = "正孔密度（m-3）";
+inline constexpr std::string_view kGridHeaderTemperature = "温度（K）";
+inline constexpr std::string_view kGridHeaderFermiLevel = "フェルミ準位（eV）";
+inline constexpr std::string_view kGridHeaderElectronDensity = "電子密度（m-3）";
+inline constexpr std::string_view kGridHeaderHoleDensity = "正孔密度（m-3）";
 
 enum class MessageIcon { None, Error, Warning, Information };
 
@@ -46,16 +46,23 @@ struct Message {
     MessageIcon icon;
 };
 
-inline constexpr Message kM1{kMsgM1, kTitleError, MessageIcon::Error};
-inline constexpr Message kM2{kMsgM2, kTitleCaution, MessageIcon::Warning};
-inline constexpr Message kM3{kMsgM3, kTitleCaution, MessageIcon::Warning};
-inline constexpr Message kM4{kMsgM4, kTitleCaution, MessageIcon::Warning};
-inline constexpr Message kM5{kMsgM5, kTitleCaution, MessageIcon::Warning};
-inline constexpr Message kM6{kMsgM6, kTitleCaution, MessageIcon::Warning};
-inline constexpr Message kM7{kMsgM7, kTitleCaution, MessageIcon::Warning};
-inline constexpr Message kM8{kMsgM8, kTitleCaution, MessageIcon::Warning};
-inline constexpr Message kM9{kMsgM9, kTitleWarning, MessageIcon::Error};
-inline constexpr Message kM10{kMsgM10, kTitleInfo, MessageIcon::Information};
+inline constexpr Message kMsgBoxNotWindows{kMsgNotWindows, kTitleError, MessageIcon::Error};
+inline constexpr Message kMsgBoxTemperatureNotPositive{kMsgTemperatureNotPositive, kTitleCaution,
+                                                       MessageIcon::Warning};
+inline constexpr Message kMsgBoxEndAbove1000K{kMsgEndAbove1000K, kTitleCaution,
+                                              MessageIcon::Warning};
+inline constexpr Message kMsgBoxStartAboveEnd{kMsgStartAboveEnd, kTitleCaution,
+                                              MessageIcon::Warning};
+inline constexpr Message kMsgBoxDonor1EnergyNotPositive{kMsgDonor1EnergyNotPositive, kTitleCaution,
+                                                        MessageIcon::Warning};
+inline constexpr Message kMsgBoxAcceptor1EnergyNotPositive{kMsgAcceptor1EnergyNotPositive,
+                                                           kTitleCaution, MessageIcon::Warning};
+inline constexpr Message kMsgBoxDonor2EnergyNotPositive{kMsgDonor2EnergyNotPositive, kTitleCaution,
+                                                        MessageIcon::Warning};
+inline constexpr Message kMsgBoxAcceptor2EnergyNotPositive{kMsgAcceptor2EnergyNotPositive,
+                                                           kTitleCaution, MessageIcon::Warning};
+inline constexpr Message kMsgBoxProgramError{kMsgProgramError, kTitleWarning, MessageIcon::Error};
+inline constexpr Message kMsgBoxRunFinished{kMsgRunFinished, kTitleInfo, MessageIcon::Information};
 
 /// Replaces the first "%s" of a message with text.
 std::string FormatMessage(std::string_view pattern, std::string_view text);

@@ -7,6 +7,12 @@
 
 namespace fermi {
 
+// Every row count and recorded text is that of x87 extended precision; a long double of
+// another width would silently give other counts (6900 plotted rows instead of 6899).
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "fermicalc needs a long double with a 64-bit significand (x87 extended "
+              "precision): the row counts and the recorded texts depend on it");
+
 long long TruncSaturated(long double value) {
     constexpr long double kLimit = 4.0e18L;
     if (std::isnan(value)) return 0;

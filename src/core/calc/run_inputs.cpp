@@ -21,11 +21,11 @@ std::int32_t ToInt32(long long v) {
 
 }  // namespace
 
-void ReadTemperatures(TCalcState& s, std::string_view edit6, std::string_view edit7,
-                      std::string_view comboBox5) {
-    s.TStart = StrToFloat(edit6);
-    s.TEnd = StrToFloat(edit7);
-    s.TStep = StrToFloat(comboBox5);
+void ReadTemperatures(TCalcState& s, std::string_view start, std::string_view end,
+                      std::string_view step) {
+    s.TStart = StrToFloat(start);
+    s.TEnd = StrToFloat(end);
+    s.TStep = StrToFloat(step);
 }
 
 void ComputeStepCount(TCalcState& s) {
@@ -43,39 +43,39 @@ const Message* ApplyPlatformId(TCalcState& s, std::optional<int> platformId) {
             s.PlatformKind = 2;
             return nullptr;
         default:
-            return &kM1;
+            return &kMsgBoxNotWindows;
     }
 }
 
 const Message* CheckTemperatures(const TCalcState& s) {
-    if (s.TStart <= 0) return &kM2;
-    if (s.TEnd <= 0) return &kM2;
-    if (s.TEnd > kMaxEndTemperature) return &kM3;
-    if (s.TStart > s.TEnd) return &kM4;
+    if (s.TStart <= 0) return &kMsgBoxTemperatureNotPositive;
+    if (s.TEnd <= 0) return &kMsgBoxTemperatureNotPositive;
+    if (s.TEnd > kMaxEndTemperature) return &kMsgBoxEndAbove1000K;
+    if (s.TStart > s.TEnd) return &kMsgBoxStartAboveEnd;
     return nullptr;
 }
 
 const Message* CheckIonisationEnergies(TCalcState& s, const DopantTexts& texts) {
     const int kind = s.ConditionKind;
     if (kind <= 5) {
-        s.DeltaEd1 = StrToFloat(Text(texts, DopantInput::Edit1));
-        if (!(s.DeltaEd1 > 0)) return &kM5;
-        s.Nd1 = StrToFloat(Text(texts, DopantInput::ComboBox1));
+        s.DeltaEd1 = StrToFloat(Text(texts, DopantInput::Donor1Energy));
+        if (!(s.DeltaEd1 > 0)) return &kMsgBoxDonor1EnergyNotPositive;
+        s.Nd1 = StrToFloat(Text(texts, DopantInput::Donor1Density));
     }
     if (kind >= 2) {
-        s.Na1 = StrToFloat(Text(texts, DopantInput::ComboBox2));
-        s.DeltaEa1 = StrToFloat(Text(texts, DopantInput::Edit2));
-        if (!(s.DeltaEa1 > 0)) return &kM6;
+        s.Na1 = StrToFloat(Text(texts, DopantInput::Acceptor1Density));
+        s.DeltaEa1 = StrToFloat(Text(texts, DopantInput::Acceptor1Energy));
+        if (!(s.DeltaEa1 > 0)) return &kMsgBoxAcceptor1EnergyNotPositive;
     }
     if (kind == 4 || kind == 5) {
-        s.DeltaEd2 = StrToFloat(Text(texts, DopantInput::Edit3));
-        if (!(s.DeltaEd2 > 0)) return &kM7;
-        s.Nd2 = StrToFloat(Text(texts, DopantInput::ComboBox3));
+        s.DeltaEd2 = StrToFloat(Text(texts, DopantInput::Donor2Energy));
+        if (!(s.DeltaEd2 > 0)) return &kMsgBoxDonor2EnergyNotPositive;
+        s.Nd2 = StrToFloat(Text(texts, DopantInput::Donor2Density));
     }
     if (kind == 3 || kind == 4) {
-        s.Na2 = StrToFloat(Text(texts, DopantInput::ComboBox4));
-        s.DeltaEa2 = StrToFloat(Text(texts, DopantInput::Edit4));
-        if (!(s.DeltaEa2 > 0)) return &kM8;
+        s.Na2 = StrToFloat(Text(texts, DopantInput::Acceptor2Density));
+        s.DeltaEa2 = StrToFloat(Text(texts, DopantInput::Acceptor2Energy));
+        if (!(s.DeltaEa2 > 0)) return &kMsgBoxAcceptor2EnergyNotPositive;
     }
     return nullptr;
 }
@@ -93,7 +93,7 @@ void SetRunConstants(TCalcState& s, bool silicon) {
 
 const Message* ReadConditionInputs(TCalcState& s, const DopantTexts& texts) {
     const ConditionInfo* condition = FindCondition(s.ConditionKind);
-    if (!condition) return &kM9;
+    if (!condition) return &kMsgBoxProgramError;
     auto read = [&](bool used, DopantInput energyInput, double& energy, DopantInput concInput,
                     double& conc) {
         if (!used) return;
@@ -101,10 +101,14 @@ const Message* ReadConditionInputs(TCalcState& s, const DopantTexts& texts) {
         conc = StrToFloat(Text(texts, concInput));
     };
     // Reading order of the Run: donor 1, donor 2, acceptor 1, acceptor 2.
-    read(condition->donor1, DopantInput::Edit1, s.DeltaEd1, DopantInput::ComboBox1, s.Nd1);
-    read(condition->donor2, DopantInput::Edit3, s.DeltaEd2, DopantInput::ComboBox3, s.Nd2);
-    read(condition->acceptor1, DopantInput::Edit2, s.DeltaEa1, DopantInput::ComboBox2, s.Na1);
-    read(condition->acceptor2, DopantInput::Edit4, s.DeltaEa2, DopantInput::ComboBox4, s.Na2);
+    read(condition->donor1, DopantInput::Donor1Energy, s.DeltaEd1, DopantInput::Donor1Density,
+         s.Nd1);
+    read(condition->donor2, DopantInput::Donor2Energy, s.DeltaEd2, DopantInput::Donor2Density,
+         s.Nd2);
+    read(condition->acceptor1, DopantInput::Acceptor1Energy, s.DeltaEa1,
+         DopantInput::Acceptor1Density, s.Na1);
+    read(condition->acceptor2, DopantInput::Acceptor2Energy, s.DeltaEa2,
+         DopantInput::Acceptor2Density, s.Na2);
     auto zero = [](bool used, double& energy, double& conc) {
         if (!used) energy = conc = 0;
     };
@@ -124,22 +128,6 @@ void ConvertConcentrations(TCalcState& s) {
 Verdict MajorityCarrier(const TCalcState& s) {
     if (s.ElectronDensity > s.HoleDensity) return {kVerdictElectron, kVerdictN};
     return {kVerdictHole, kVerdictP};
-}
-
-const Message* RunCalculation(TCalcState& s, const RunTexts& texts, SweepObserver* observer,
-                              unsigned threads) {
-    s.ClearColumns();
-    ReadTemperatures(s, texts.Edit6, texts.Edit7, texts.ComboBox5);
-    ComputeStepCount(s);
-    if (const Message* m = CheckTemperatures(s)) return m;
-    if (texts.RadioButton1Selected) s.ConditionKind = 1;
-    if (const Message* m = CheckIonisationEnergies(s, texts.dopants)) return m;
-    SetRunConstants(s, texts.RadioButton11Selected);
-    if (const Message* m = ReadConditionInputs(s, texts.dopants)) return m;
-    ConvertConcentrations(s);
-    s.ResultCount = 0;
-    RunSweep(s, observer, threads);
-    return nullptr;
 }
 
 }  // namespace fermi

@@ -100,14 +100,14 @@ const SpeciesInfo* FindSpeciesBySymbol(std::string_view symbol) {
     return nullptr;
 }
 
-std::array<std::string, kDopantInputCount> ConditionTexts(const ConditionInfo& condition,
-                                                          std::string_view donorPreset,
-                                                          std::string_view acceptorPreset) {
-    std::array<std::string, kDopantInputCount> texts;
+DopantTexts ConditionTexts(const ConditionInfo& condition, std::string_view donorPreset,
+                           std::string_view acceptorPreset) {
+    DopantTexts texts;
     for (int i = 0; i < kDopantInputCount; ++i) {
         std::string_view preset = condition.presets[static_cast<std::size_t>(i)];
         if (preset == kSpecies) {
-            preset = i == static_cast<int>(DopantInput::Edit1) ? donorPreset : acceptorPreset;
+            preset =
+                i == static_cast<int>(DopantInput::Donor1Energy) ? donorPreset : acceptorPreset;
         }
         texts[static_cast<std::size_t>(i)] = std::string(preset);
     }

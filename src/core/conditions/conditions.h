@@ -9,9 +9,33 @@
 
 namespace fermi {
 
-// The eight impurity inputs, in the order of the condition preset table.
-enum class DopantInput { Edit1, ComboBox1, Edit3, ComboBox3, Edit2, ComboBox2, Edit4, ComboBox4 };
+// The eight impurity inputs (ionisation energy in meV, concentration in cm^-3 of each
+// dopant), in the order of the condition preset table.
+enum class DopantInput {
+    Donor1Energy,
+    Donor1Density,
+    Donor2Energy,
+    Donor2Density,
+    Acceptor1Energy,
+    Acceptor1Density,
+    Acceptor2Energy,
+    Acceptor2Density,
+};
 inline constexpr int kDopantInputCount = 8;
+
+// The texts of the eight impurity inputs, in DopantInput order.
+using DopantTexts = std::array<std::string, kDopantInputCount>;
+
+// What the user has selected: the doping condition (1 to 6, 0 for none), the donor and
+// acceptor species by code, and whether silicon is the base material. The start-up
+// selection is condition 1, Sb, B and silicon.
+struct Selections {
+    std::int32_t condition = 1;
+    std::int32_t donor = 1;
+    std::int32_t acceptor = 1;
+    bool silicon = true;
+    bool operator==(const Selections&) const = default;
+};
 
 // One doping condition: its value of ConditionKind, button, caption, the dopants it
 // uses and the texts its action writes (the species preset goes where `species` stands).
@@ -45,9 +69,8 @@ const SpeciesInfo* FindSpecies(bool donor, std::int32_t code);
 const SpeciesInfo* FindSpeciesBySymbol(std::string_view symbol);
 
 /// The eight texts a condition action writes, with the selected species' presets.
-std::array<std::string, kDopantInputCount> ConditionTexts(const ConditionInfo& condition,
-                                                          std::string_view donorPreset,
-                                                          std::string_view acceptorPreset);
+DopantTexts ConditionTexts(const ConditionInfo& condition, std::string_view donorPreset,
+                           std::string_view acceptorPreset);
 
 /// Stores the silicon material constants (the base-material action also sets BaseMaterial).
 void LoadSiliconConstants(TCalcState& s);

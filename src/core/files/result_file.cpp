@@ -62,26 +62,26 @@ RestoredInputs RestoredInputTexts(const TCalcState& s) {
     auto set = [&](DopantInput input, double value) {
         r.dopants[static_cast<std::size_t>(input)] = FloatToStr(value);
     };
-    set(DopantInput::Edit1, s.DeltaEd1);
-    set(DopantInput::Edit3, s.DeltaEd2);
-    set(DopantInput::Edit2, s.DeltaEa1);
-    set(DopantInput::Edit4, s.DeltaEa2);
-    set(DopantInput::ComboBox1, s.Nd1);
-    set(DopantInput::ComboBox3, s.Nd2);
-    set(DopantInput::ComboBox2, s.Na1);
-    set(DopantInput::ComboBox4, s.Na2);
-    r.Edit6 = FloatToStr(s.TStart);
-    r.Edit7 = FloatToStr(s.TEnd);
+    set(DopantInput::Donor1Energy, s.DeltaEd1);
+    set(DopantInput::Donor2Energy, s.DeltaEd2);
+    set(DopantInput::Acceptor1Energy, s.DeltaEa1);
+    set(DopantInput::Acceptor2Energy, s.DeltaEa2);
+    set(DopantInput::Donor1Density, s.Nd1);
+    set(DopantInput::Donor2Density, s.Nd2);
+    set(DopantInput::Acceptor1Density, s.Na1);
+    set(DopantInput::Acceptor2Density, s.Na2);
+    r.start = FloatToStr(s.TStart);
+    r.end = FloatToStr(s.TEnd);
     r.step = FloatToStr(s.TStep);
     auto absent = [&](double concentration, DopantInput energy, DopantInput input) {
         if (concentration != 0) return;
         r.dopants[static_cast<std::size_t>(energy)] = std::string(kNotSet);
         r.dopants[static_cast<std::size_t>(input)] = std::string(kNotSet);
     };
-    absent(s.Nd1, DopantInput::Edit1, DopantInput::ComboBox1);
-    absent(s.Na1, DopantInput::Edit2, DopantInput::ComboBox2);
-    absent(s.Nd2, DopantInput::Edit3, DopantInput::ComboBox3);
-    absent(s.Na2, DopantInput::Edit4, DopantInput::ComboBox4);
+    absent(s.Nd1, DopantInput::Donor1Energy, DopantInput::Donor1Density);
+    absent(s.Na1, DopantInput::Acceptor1Energy, DopantInput::Acceptor1Density);
+    absent(s.Nd2, DopantInput::Donor2Energy, DopantInput::Donor2Density);
+    absent(s.Na2, DopantInput::Acceptor2Energy, DopantInput::Acceptor2Density);
     return r;
 }
 

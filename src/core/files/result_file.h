@@ -37,9 +37,9 @@ struct LoadedResult {
 
 // The input texts a load leaves in the window.
 struct RestoredInputs {
-    DopantTexts dopants;  // Edit1 ... ComboBox4, in DopantInput order
-    std::string Edit6, Edit7;
-    std::string step;  // ComboBox5 selects the item with this text, if it has one
+    DopantTexts dopants;  // in DopantInput order
+    std::string start, end;
+    std::string step;  // the step list selects the item with this text, if it has one
 };
 
 /// The first step of both saves: converts the inputs that the recorded condition uses

@@ -17,12 +17,14 @@
 #include "app/help_panel.h"
 #include "app/qt_text.h"
 #include "app/unit1.h"
+#include "app/window_host.h"
 
 namespace fermi::window {
 
 TForm1::TForm1(std::unique_ptr<PlatformServices> services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
     if (!services_) services_ = std::make_unique<QtServices>(this);
+    host_ = std::make_unique<WindowHost>(*this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ProgramTitle());
     setFont(GothicFont(12));
@@ -156,22 +158,25 @@ void TForm1::createConnections() {
     onClick(Button5, &TForm1::Button5Click);
     onClick(Button8, &TForm1::Button8Click);
 
-    onSelect(RadioButton1, &TForm1::RadioButton1Click);
-    onSelect(RadioButton2, &TForm1::RadioButton2Click);
-    onSelect(RadioButton3, &TForm1::RadioButton3Click);
-    onSelect(RadioButton4, &TForm1::RadioButton4Click);
-    onSelect(RadioButton5, &TForm1::RadioButton5Click);
-    onSelect(RadioButton6, &TForm1::RadioButton6Click);
+    conditionButtons_ = {RadioButton1, RadioButton3, RadioButton5,
+                         RadioButton4, RadioButton6, RadioButton2};
+    donorButtons_ = {RadioButton9, RadioButton12, RadioButton13};
+    acceptorButtons_ = {RadioButton10, RadioButton14, RadioButton15, RadioButton16};
+    for (std::size_t i = 0; i < conditionButtons_.size(); ++i) {
+        const auto kind = static_cast<std::int32_t>(i + 1);
+        onSelect(conditionButtons_[i], [this, kind] { SelectCondition(kind); });
+    }
+    for (std::size_t i = 0; i < donorButtons_.size(); ++i) {
+        const auto code = static_cast<std::int32_t>(i + 1);
+        onSelect(donorButtons_[i], [this, code] { SelectDonor(code); });
+    }
+    for (std::size_t i = 0; i < acceptorButtons_.size(); ++i) {
+        const auto code = static_cast<std::int32_t>(i + 1);
+        onSelect(acceptorButtons_[i], [this, code] { SelectAcceptor(code); });
+    }
     onSelect(RadioButton7, &TForm1::RadioButton7Click);
     onSelect(RadioButton8, &TForm1::RadioButton8Click);
-    onSelect(RadioButton9, &TForm1::RadioButton9Click);
-    onSelect(RadioButton10, &TForm1::RadioButton10Click);
     onSelect(RadioButton11, &TForm1::RadioButton11Click);
-    onSelect(RadioButton12, &TForm1::RadioButton12Click);
-    onSelect(RadioButton13, &TForm1::RadioButton13Click);
-    onSelect(RadioButton14, &TForm1::RadioButton14Click);
-    onSelect(RadioButton15, &TForm1::RadioButton15Click);
-    onSelect(RadioButton16, &TForm1::RadioButton16Click);
 
     onTrigger(N981, &TForm1::N981Click);
     onTrigger(NT1, &TForm1::NT1Click);
@@ -191,8 +196,12 @@ void TForm1::onClick(QAbstractButton* button, Handler handler) {
 
 // A selection handler runs when its button becomes selected, by a click or by code.
 void TForm1::onSelect(QRadioButton* button, Handler handler) {
-    connect(button, &QRadioButton::toggled, this, [this, handler](bool selected) {
-        if (selected) Guarded([this, handler] { (this->*handler)(); });
+    onSelect(button, [this, handler] { (this->*handler)(); });
+}
+
+void TForm1::onSelect(QRadioButton* button, std::function<void()> action) {
+    connect(button, &QRadioButton::toggled, this, [this, action](bool selected) {
+        if (selected) Guarded(action);
     });
 }
 

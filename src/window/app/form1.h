@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "app/services.h"
 #include "calc/calc_state.h"
 #include "calc/run_inputs.h"
+#include "commands/command_host.h"
+#include "conditions/selection_model.h"
 #include "files/file_dialog.h"
 
 class QAbstractButton;
@@ -49,6 +53,13 @@ class TForm1 final : public QMainWindow {
 
     TCalcState State;
     PlatformServices& Services() { return *services_; }
+    /// The choices of condition, species and material that the buttons show.
+    SelectionModel& SelectionState() { return selections_; }
+    /// The button of a condition (1 to 6), a donor or an acceptor species; null for a
+    /// code that has none.
+    QRadioButton* ConditionButton(std::int32_t kind) const;
+    QRadioButton* DonorButton(std::int32_t code) const;
+    QRadioButton* AcceptorButton(std::int32_t code) const;
 
     /// Runs a handler to its end. A failure it raises ends it where it occurs and is shown
     /// in an error box; nothing is rolled back and the window goes on.
@@ -60,6 +71,8 @@ class TForm1 final : public QMainWindow {
     void SetDopantInputTexts(const DopantTexts& texts);
     /// Puts the result header line as the only line into Memo1 and RichEdit1.
     void ShowHeaderLine();
+    /// Writes the texts a choice preset into their inputs.
+    void ApplyPresets(const PresetTexts& presets);
     /// Removes every point of the five chart series (and empties the diagnostics page).
     void ClearAllSeries();
     /// Shows the diagnostics of the current result on the page "詳細".
@@ -72,22 +85,13 @@ class TForm1 final : public QMainWindow {
     void Button4Click();
     void Button5Click();
     void Button8Click();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
-    void RadioButton5Click();
-    void RadioButton6Click();
     void RadioButton7Click();
     void RadioButton8Click();
-    void RadioButton9Click();
-    void RadioButton10Click();
     void RadioButton11Click();
-    void RadioButton12Click();
-    void RadioButton13Click();
-    void RadioButton14Click();
-    void RadioButton15Click();
-    void RadioButton16Click();
+    // The choice buttons drive the selection model; the texts it presets go into the inputs.
+    void SelectCondition(std::int32_t kind);
+    void SelectDonor(std::int32_t code);
+    void SelectAcceptor(std::int32_t code);
     void N981Click();
     void NT1Click();
     void N982Click();
@@ -247,9 +251,15 @@ class TForm1 final : public QMainWindow {
 
     void onClick(QAbstractButton* button, Handler handler);
     void onSelect(QRadioButton* button, Handler handler);
+    void onSelect(QRadioButton* button, std::function<void()> action);
     void onTrigger(QAction* action, Handler handler);
 
     std::unique_ptr<PlatformServices> services_;
+    SelectionModel selections_;
+    std::unique_ptr<CommandHost> host_;
+    std::array<QRadioButton*, 6> conditionButtons_{};  // by condition kind
+    std::array<QRadioButton*, 3> donorButtons_{};      // by species code
+    std::array<QRadioButton*, 4> acceptorButtons_{};
 };
 
 }  // namespace fermi::window

@@ -7,6 +7,7 @@
 
 #include "app/form_texts.h"
 #include "calc/messages.h"
+#include "commands/command_host.h"
 
 class QWidget;
 
@@ -30,9 +31,6 @@ inline constexpr FileDialogDef kSaveDialog3{"SaveDialog3", kSaveDialog3Ext, kSav
                                             false};
 inline constexpr FileDialogDef kOpenDialog2{"OpenDialog2", kOpenDialog2Ext, kOpenDialog2Filter,
                                             false};
-
-// Platform ids of the version query: 0 Win32s, 1 the 9x family, 2 the NT family.
-inline constexpr int kPlatformIdNT = 2;
 
 // Everything the handlers need from the desktop: modal boxes, file dialogs and the
 // platform query. Handlers go through this interface only, so tests can script it.

@@ -39,15 +39,10 @@ void SolveAtTemperature::RowRecorded(int r) {
 
 void WriteGridHeader(TForm1& form) {
     TStringGrid& grid = *form.StringGrid1;
-    grid.SetCell(0, 0, kGridHeader0);
-    grid.SetCell(1, 0, kGridHeader1);
-    grid.SetCell(2, 0, kGridHeader2);
-    grid.SetCell(3, 0, kGridHeader3);
-}
-
-void RunSweep(TForm1& form) {
-    SolveAtTemperature recorder(form);
-    fermi::RunSweep(form.State, &recorder);
+    grid.SetCell(0, 0, kGridHeaderTemperature);
+    grid.SetCell(1, 0, kGridHeaderFermiLevel);
+    grid.SetCell(2, 0, kGridHeaderElectronDensity);
+    grid.SetCell(3, 0, kGridHeaderHoleDensity);
 }
 
 namespace {
@@ -71,8 +66,7 @@ void AddTo(TChart& chart, int series, const SeriesPoints& points) {
 
 }  // namespace
 
-void PlotResults(TForm1& form) {
-    const std::vector<PlotPoint> rows = PlotRows(form.State);
+void PlotResults(TForm1& form, const std::vector<PlotPoint>& rows) {
     SeriesPoints electron(rows.size()), hole(rows.size()), fermi(rows.size());
     SeriesPoints logElectron(rows.size()), logHole(rows.size());
     for (const PlotPoint& p : rows) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "calc/sweep.h"
+#include "views/plot_data.h"
 
 namespace fermi::window {
 
@@ -26,12 +29,8 @@ class SolveAtTemperature final : public SweepObserver {
 /// Writes the four column titles into the grid's header row.
 void WriteGridHeader(TForm1& form);
 
-/// The temperature sweep of the form's record, shown in its grid and progress bar.
-void RunSweep(TForm1& form);
-
-/// Draws the recorded rows into the three charts (adding points only: the callers clear
-/// the series first), sets ResultCount to the number of plotted rows and shows the
-/// result's diagnostics.
-void PlotResults(TForm1& form);
+/// Draws the plotted rows into the three charts (adding points only: the callers clear
+/// the series first) and shows the result's diagnostics.
+void PlotResults(TForm1& form, const std::vector<PlotPoint>& rows);
 
 }  // namespace fermi::window

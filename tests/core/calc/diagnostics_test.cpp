@@ -5,14 +5,15 @@
 #include <cmath>
 
 #include "calc/run_inputs.h"
+#include "commands/run_command.h"
 
 namespace fermi {
 namespace {
 
 TEST(Diagnostics, agree_with_the_solved_ionised_densities) {
     TCalcState s;
-    RunTexts t;
-    t.RadioButton1Selected = false;
+    RunInputs t;
+    t.selections.condition = 2;
     s.ConditionKind = 2;
     t.dopants = {"39", "1e16", "", "", "45", "1e15", "", ""};
     ASSERT_EQ(RunCalculation(s, t), nullptr);
@@ -38,7 +39,7 @@ TEST(Diagnostics, agree_with_the_solved_ionised_densities) {
 
 TEST(Diagnostics, flag_rows_that_cannot_meet_the_tolerance) {
     TCalcState s;
-    RunTexts t{"300", "310", "1"};
+    RunInputs t{"300", "310", "1"};
     // 1e26 m^-3: one double step of the charge exceeds the tolerance.
     t.dopants = {"39", "1e20", "", "2e15", "", "1e15", "", "1e15"};
     ASSERT_EQ(RunCalculation(s, t), nullptr);
@@ -55,7 +56,7 @@ TEST(Diagnostics, flag_rows_that_cannot_meet_the_tolerance) {
 
 TEST(Diagnostics, emptied_with_the_columns) {
     TCalcState s;
-    ASSERT_EQ(RunCalculation(s, RunTexts{}), nullptr);
+    ASSERT_EQ(RunCalculation(s, RunInputs{}), nullptr);
     s.ClearColumns();
     EXPECT_TRUE(s.Diagnostics.empty());
     EXPECT_TRUE(DiagnosticsWarning(s.Diagnostics, s.ResultCount).empty());

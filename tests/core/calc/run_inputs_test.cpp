@@ -5,18 +5,19 @@
 #include <functional>
 
 #include "calc/errors.h"
+#include "commands/run_command.h"
 
 namespace fermi {
 namespace {
 
-std::string& At(RunTexts& t, DopantInput input) {
+std::string& At(RunInputs& t, DopantInput input) {
     return t.dopants[static_cast<std::size_t>(input)];
 }
 
 struct RefusalCase {
     const char* name;
-    int condition;  // 0: start-up state with RadioButton1 selected
-    std::function<void(RunTexts&)> edit;
+    int condition;  // 0: the start-up state, condition 1 selected
+    std::function<void(RunInputs&)> edit;
     const Message* message;
 };
 
@@ -33,10 +34,10 @@ TEST_P(RunRefusalTest, refuses_with_its_message_and_leaves_empty_columns) {
     s.FermiColumn.Append("old");
     s.ElectronColumn.Append("old");
     s.HoleColumn.Append("old");
-    RunTexts t;
+    RunInputs t;
     if (c.condition != 0) {
         s.ConditionKind = c.condition;
-        t.RadioButton1Selected = false;
+        t.selections.condition = c.condition;
         t.dopants = {"39", "1e16", "100", "2e15", "45", "1e15", "100", "1e15"};
     }
     c.edit(t);
@@ -47,36 +48,81 @@ TEST_P(RunRefusalTest, refuses_with_its_message_and_leaves_empty_columns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, RunRefusalTest,
-    testing::Values(
-        RefusalCase{"start_of_0_kelvin", 0, [](RunTexts& t) { t.Edit6 = "0"; }, &kM2},
-        RefusalCase{"negative_end", 0, [](RunTexts& t) { t.Edit7 = "-5"; }, &kM2},
-        RefusalCase{"end_above_1000_1", 0, [](RunTexts& t) { t.Edit7 = "1000.2"; }, &kM3},
-        RefusalCase{"start_above_end", 0,
-                    [](RunTexts& t) {
-                        t.Edit6 = "300";
-                        t.Edit7 = "200";
-                    },
-                    &kM4},
-        RefusalCase{"ed1_of_0", 0, [](RunTexts& t) { At(t, DopantInput::Edit1) = "0"; }, &kM5},
-        RefusalCase{"ed1_negative_condition_5", 5,
-                    [](RunTexts& t) { At(t, DopantInput::Edit1) = "-1"; }, &kM5},
-        RefusalCase{"ea1_of_0_condition_2", 2, [](RunTexts& t) { At(t, DopantInput::Edit2) = "0"; },
-                    &kM6},
-        RefusalCase{"ed2_of_0_condition_4", 4, [](RunTexts& t) { At(t, DopantInput::Edit3) = "0"; },
-                    &kM7},
-        RefusalCase{"ea2_of_0_condition_4", 4, [](RunTexts& t) { At(t, DopantInput::Edit4) = "0"; },
-                    &kM8},
-        RefusalCase{"unknown_condition", 0, [](RunTexts& t) { t.RadioButton1Selected = false; },
-                    &kM9}),
+    testing::Values(RefusalCase{"start_of_0_kelvin", 0, [](RunInputs& t) { t.start = "0"; },
+                                &kMsgBoxTemperatureNotPositive},
+                    RefusalCase{"negative_end", 0, [](RunInputs& t) { t.end = "-5"; },
+                                &kMsgBoxTemperatureNotPositive},
+                    RefusalCase{"end_above_1000_1", 0, [](RunInputs& t) { t.end = "1000.2"; },
+                                &kMsgBoxEndAbove1000K},
+                    RefusalCase{"start_above_end", 0,
+                                [](RunInputs& t) {
+                                    t.start = "300";
+                                    t.end = "200";
+                                },
+                                &kMsgBoxStartAboveEnd},
+                    RefusalCase{"ed1_of_0", 0,
+                                [](RunInputs& t) { At(t, DopantInput::Donor1Energy) = "0"; },
+                                &kMsgBoxDonor1EnergyNotPositive},
+                    RefusalCase{"ed1_negative_condition_5", 5,
+                                [](RunInputs& t) { At(t, DopantInput::Donor1Energy) = "-1"; },
+                                &kMsgBoxDonor1EnergyNotPositive},
+                    RefusalCase{"ea1_of_0_condition_2", 2,
+                                [](RunInputs& t) { At(t, DopantInput::Acceptor1Energy) = "0"; },
+                                &kMsgBoxAcceptor1EnergyNotPositive},
+                    RefusalCase{"ed2_of_0_condition_4", 4,
+                                [](RunInputs& t) { At(t, DopantInput::Donor2Energy) = "0"; },
+                                &kMsgBoxDonor2EnergyNotPositive},
+                    RefusalCase{"ea2_of_0_condition_4", 4,
+                                [](RunInputs& t) { At(t, DopantInput::Acceptor2Energy) = "0"; },
+                                &kMsgBoxAcceptor2EnergyNotPositive},
+                    RefusalCase{"unknown_condition", 0,
+                                [](RunInputs& t) { t.selections.condition = 0; },
+                                &kMsgBoxProgramError}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunInputs, messages_carry_their_titles_and_icons) {
-    EXPECT_EQ(kM2.title, "注意");
-    EXPECT_EQ(kM2.icon, MessageIcon::Warning);
-    EXPECT_EQ(kM9.title, "警告");
-    EXPECT_EQ(kM9.icon, MessageIcon::Error);
-    EXPECT_EQ(kM10.title, "情報");
-    EXPECT_EQ(kM10.icon, MessageIcon::Information);
+    EXPECT_EQ(kMsgBoxTemperatureNotPositive.title, "注意");
+    EXPECT_EQ(kMsgBoxTemperatureNotPositive.icon, MessageIcon::Warning);
+    EXPECT_EQ(kMsgBoxProgramError.title, "警告");
+    EXPECT_EQ(kMsgBoxProgramError.icon, MessageIcon::Error);
+    EXPECT_EQ(kMsgBoxRunFinished.title, "情報");
+    EXPECT_EQ(kMsgBoxRunFinished.icon, MessageIcon::Information);
+}
+
+// The texts as the user reads them, written out here so that a wrong text in the code fails.
+TEST(RunInputs, messages_have_their_literal_texts_titles_and_icons) {
+    struct Row {
+        const char* name;
+        const Message* message;
+        std::string_view text, title;
+        MessageIcon icon;
+    };
+    const Row rows[] = {
+        {"NotWindows", &kMsgBoxNotWindows, "windows以外では読み込めません", "エラー",
+         MessageIcon::Error},
+        {"TemperatureNotPositive", &kMsgBoxTemperatureNotPositive, "絶対温度は正の数字です", "注意",
+         MessageIcon::Warning},
+        {"EndAbove1000K", &kMsgBoxEndAbove1000K, "終了温度は1000(K)までの間で設定してください",
+         "注意", MessageIcon::Warning},
+        {"StartAboveEnd", &kMsgBoxStartAboveEnd, "開始温度と終了温度の入力を逆にして下さい", "注意",
+         MessageIcon::Warning},
+        {"Donor1EnergyNotPositive", &kMsgBoxDonor1EnergyNotPositive, "△ＥＤ１は０以上の値です",
+         "注意", MessageIcon::Warning},
+        {"Acceptor1EnergyNotPositive", &kMsgBoxAcceptor1EnergyNotPositive,
+         "△ＥＡ１は０以上の値です", "注意", MessageIcon::Warning},
+        {"Donor2EnergyNotPositive", &kMsgBoxDonor2EnergyNotPositive, "△ＥＤ２は０以上の値です",
+         "注意", MessageIcon::Warning},
+        {"Acceptor2EnergyNotPositive", &kMsgBoxAcceptor2EnergyNotPositive,
+         "△ＥＡ２は０以上の値です", "注意", MessageIcon::Warning},
+        {"ProgramError", &kMsgBoxProgramError, "プログラム上にエラーが発生しました", "警告",
+         MessageIcon::Error},
+        {"RunFinished", &kMsgBoxRunFinished, "計算終了しました", "情報", MessageIcon::Information},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.message->text, r.text) << r.name;
+        EXPECT_EQ(r.message->title, r.title) << r.name;
+        EXPECT_EQ(r.message->icon, r.icon) << r.name;
+    }
 }
 
 TEST(RunInputs, accepts_the_bounds_of_the_temperature_checks) {
@@ -90,8 +136,8 @@ TEST(RunInputs, accepts_the_bounds_of_the_temperature_checks) {
 
 TEST(RunInputs, conversion_error_names_the_text_and_keeps_earlier_fields) {
     TCalcState s;
-    RunTexts t;
-    t.Edit7 = "7OO";
+    RunInputs t;
+    t.end = "7OO";
     try {
         RunCalculation(s, t);
         FAIL();
@@ -103,10 +149,10 @@ TEST(RunInputs, conversion_error_names_the_text_and_keeps_earlier_fields) {
 
 TEST(RunInputs, inputs_a_condition_does_not_use_are_never_read) {
     TCalcState s;
-    RunTexts t = RunTexts{};
-    t.Edit7 = "20";
-    At(t, DopantInput::ComboBox2) = "xyz";
-    At(t, DopantInput::Edit3) = "設定なし";
+    RunInputs t = RunInputs{};
+    t.end = "20";
+    At(t, DopantInput::Acceptor1Density) = "xyz";
+    At(t, DopantInput::Donor2Energy) = "設定なし";
     ASSERT_EQ(RunCalculation(s, t), nullptr);
     EXPECT_EQ(s.ConditionKind, 1);
     EXPECT_EQ(s.Na1, 0);
@@ -115,7 +161,7 @@ TEST(RunInputs, inputs_a_condition_does_not_use_are_never_read) {
 
     TCalcState acceptorOnly;
     acceptorOnly.ConditionKind = 6;
-    t.RadioButton1Selected = false;
+    t.selections.condition = 6;
     t.dopants = {"設定なし", "abc", "", "", "45", "1e15", "", ""};
     ASSERT_EQ(RunCalculation(acceptorOnly, t), nullptr);
     EXPECT_EQ(acceptorOnly.DeltaEd1, 0);

@@ -5,15 +5,16 @@
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/run_inputs.h"
+#include "commands/run_command.h"
 
 namespace fermi {
 namespace {
 
-RunTexts Range(const char* from, const char* to, const char* step) {
-    RunTexts t;
-    t.Edit6 = from;
-    t.Edit7 = to;
-    t.ComboBox5 = step;
+RunInputs Range(const char* from, const char* to, const char* step) {
+    RunInputs t;
+    t.start = from;
+    t.end = to;
+    t.step = step;
     return t;
 }
 
@@ -73,7 +74,7 @@ TEST(Sweep, temperature_drifts_by_repeated_addition) {
 // Reference rows of one donor (39 meV, 1e16 cm^-3).
 TEST(Sweep, reference_values_of_one_donor) {
     TCalcState s;
-    ASSERT_EQ(RunCalculation(s, RunTexts{}), nullptr);
+    ASSERT_EQ(RunCalculation(s, RunInputs{}), nullptr);
     auto row = [&](int i) {
         const auto at = static_cast<std::size_t>(i);
         return s.TemperatureColumn.Element(at) + ' ' + s.FermiColumn.Element(at) + ' ' +
@@ -89,8 +90,8 @@ TEST(Sweep, reference_values_of_one_donor) {
 
 TEST(Sweep, acceptor_only_settles_below_mid_gap_without_donors) {
     TCalcState s;
-    RunTexts t;
-    t.RadioButton1Selected = false;
+    RunInputs t;
+    t.selections.condition = 6;
     s.ConditionKind = 6;
     t.dopants = {"設定なし", "設定なし", "", "", "45", "1e15", "", ""};
     ASSERT_EQ(RunCalculation(s, t), nullptr);
@@ -105,8 +106,8 @@ TEST(Sweep, acceptor_only_settles_below_mid_gap_without_donors) {
 }
 
 TEST(Sweep, parallel_sweep_records_the_same_texts_as_a_serial_one) {
-    RunTexts t = Range("0.1", "1000", "0.1");
-    t.RadioButton1Selected = false;
+    RunInputs t = Range("0.1", "1000", "0.1");
+    t.selections.condition = 4;
     t.dopants = {"39", "1e16", "100", "2e15", "45", "1e15", "100", "1e15"};
     TCalcState serial;
     TCalcState parallel;

@@ -24,8 +24,8 @@ enum class Form { Kek, Ke9 };
 // has 26 lines, the ".ke9" file 15), for a case to damage.
 std::vector<std::string> GoodLines(Form form) {
     TCalcState s = ShortRun();
-    return CrLfLines(form == Form::Kek ? KekFileBytes(s, RunTexts{}.dopants)
-                                       : Ke9FileBytes(s, RunTexts{}.dopants));
+    return CrLfLines(form == Form::Kek ? KekFileBytes(s, RunInputs{}.dopants)
+                                       : Ke9FileBytes(s, RunInputs{}.dopants));
 }
 
 std::string WithLine(Form form, std::size_t number, const std::string& text) {

@@ -6,6 +6,7 @@
 
 #include "calc/calc_state.h"
 #include "calc/run_inputs.h"
+#include "commands/run_command.h"
 #include "files/result_file.h"
 #include "files/text_export.h"
 #include "views/plot_data.h"
@@ -14,7 +15,7 @@ namespace fermi::testing_files {
 
 // The Run of the start-up inputs (condition 1, 39 meV, 1e16 cm^-3, 10 K to 700 K by
 // 0.1 K) on the NT family, with the species buttons Sb and B recorded, and its plot.
-inline TCalcState StartupRun(const RunTexts& texts = RunTexts{}) {
+inline TCalcState StartupRun(const RunInputs& texts = RunInputs{}) {
     TCalcState s;
     s.PlatformKind = 2;
     s.DonorSpecies = 1;
@@ -26,8 +27,8 @@ inline TCalcState StartupRun(const RunTexts& texts = RunTexts{}) {
 
 // A short Run: 10 K to 11 K by 0.1 K (K = 9, 11 rows recorded).
 inline TCalcState ShortRun() {
-    RunTexts t;
-    t.Edit7 = "11";
+    RunInputs t;
+    t.end = "11";
     return StartupRun(t);
 }
 

@@ -24,23 +24,23 @@ LoadedResult Load(TCalcState& s, const std::string& bytes) {
 TEST(Ke9Save, startup_run_writes_fifteen_lines) {
     TCalcState s = StartupRun();
     EXPECT_EQ(
-        Ke9FileBytes(s, RunTexts{}.dopants),
+        Ke9FileBytes(s, RunInputs{}.dopants),
         "39\r\n1E16\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n10\r\n700\r\n0.1\r\n1\r\n1\r\n1\r\n");
 }
 
 TEST(Ke9Save, before_any_run_writes_the_six_lines_from_the_start_temperature) {
     TCalcState s;
-    EXPECT_EQ(Ke9FileBytes(s, RunTexts{}.dopants), "0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n");
+    EXPECT_EQ(Ke9FileBytes(s, RunInputs{}.dopants), "0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n");
 }
 
 // A run of each condition with its presets, species P and In recorded, 10 K to 30 K by 1 K.
 TCalcState ConditionRun(int kind) {
     const ConditionInfo& c = *FindCondition(kind);
-    RunTexts t;
+    RunInputs t;
     t.dopants = ConditionTexts(c, "45", "160");
-    t.RadioButton1Selected = kind == 1;
-    t.Edit7 = "30";
-    t.ComboBox5 = "1";
+    t.selections.condition = kind;
+    t.end = "30";
+    t.step = "1";
     TCalcState s;
     s.PlatformKind = 2;
     s.ConditionKind = kind;
@@ -95,8 +95,8 @@ TEST(Ke9Load, condition_6_shows_not_set_in_the_inputs_of_absent_dopants) {
     const std::string notSet(kNotSet);
     EXPECT_EQ(in.dopants,
               (DopantTexts{notSet, notSet, notSet, notSet, "45", "1E15", notSet, notSet}));
-    EXPECT_EQ(in.Edit6, "10");
-    EXPECT_EQ(in.Edit7, "20");
+    EXPECT_EQ(in.start, "10");
+    EXPECT_EQ(in.end, "20");
     EXPECT_EQ(in.step, "1");
 }
 

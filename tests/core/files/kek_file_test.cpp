@@ -22,7 +22,7 @@ const std::vector<std::string> kStartupParameters{"39", "1E16", "0",   "0",   "0
 
 TEST(KekSave, startup_run_writes_header_fifteen_parameters_and_6900_rows) {
     TCalcState s = StartupRun();
-    const std::string bytes = KekFileBytes(s, RunTexts{}.dopants);
+    const std::string bytes = KekFileBytes(s, RunInputs{}.dopants);
     const std::vector<std::string> lines = CrLfLines(bytes);
     ASSERT_EQ(lines.size(), 6916u);
     // The header in Shift-JIS: 65 bytes; its first seven characters byte by byte.
@@ -36,10 +36,10 @@ TEST(KekSave, startup_run_writes_header_fifteen_parameters_and_6900_rows) {
 
 TEST(KekSave, every_platform_family_writes_the_same_file) {
     TCalcState s = ShortRun();
-    const std::string nt = KekFileBytes(s, RunTexts{}.dopants);
+    const std::string nt = KekFileBytes(s, RunInputs{}.dopants);
     for (int kind : {0, 1}) {
         s.PlatformKind = kind;
-        EXPECT_EQ(KekFileBytes(s, RunTexts{}.dopants), nt) << "PlatformKind " << kind;
+        EXPECT_EQ(KekFileBytes(s, RunInputs{}.dopants), nt) << "PlatformKind " << kind;
     }
 }
 
@@ -57,7 +57,7 @@ class KekRowBoundTest : public testing::TestWithParam<RowBoundCase> {};
 
 TEST_P(KekRowBoundTest, writes_rows_0_to_ResultCount_that_the_columns_hold) {
     TCalcState s = GetParam().state();
-    EXPECT_EQ(CrLfLines(KekFileBytes(s, RunTexts{}.dopants)).size(), GetParam().lines);
+    EXPECT_EQ(CrLfLines(KekFileBytes(s, RunInputs{}.dopants)).size(), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, KekRowBoundTest,
@@ -88,7 +88,7 @@ LoadedResult Load(TCalcState& s, const std::string& bytes) {
 
 TEST(KekLoad, restores_parameters_and_rows_as_FloatToStr_texts) {
     TCalcState run = StartupRun();
-    const std::string saved = KekFileBytes(run, RunTexts{}.dopants);
+    const std::string saved = KekFileBytes(run, RunInputs{}.dopants);
 
     TCalcState s;
     const LoadedResult r = Load(s, saved);
@@ -107,7 +107,7 @@ TEST(KekLoad, restores_parameters_and_rows_as_FloatToStr_texts) {
 
 TEST(KekLoad, saving_again_changes_only_the_row_texts_to_their_general_form) {
     TCalcState run = StartupRun();
-    const std::vector<std::string> first = CrLfLines(KekFileBytes(run, RunTexts{}.dopants));
+    const std::vector<std::string> first = CrLfLines(KekFileBytes(run, RunInputs{}.dopants));
 
     TCalcState s;
     Load(s, PlainTextFile(first));
@@ -139,7 +139,7 @@ TEST(KekLoad, saving_again_changes_only_the_row_texts_to_their_general_form) {
 TEST(KekLoad, replaces_rows_from_0_and_keeps_the_tail_of_longer_columns) {
     TCalcState s = StartupRun();  // 6901 elements
     TCalcState shortRun = ShortRun();
-    Load(s, KekFileBytes(shortRun, RunTexts{}.dopants));
+    Load(s, KekFileBytes(shortRun, RunInputs{}.dopants));
     EXPECT_EQ(s.ResultCount, 9);
     ASSERT_EQ(s.TemperatureColumn.Count(), 6901 + 10);
     EXPECT_EQ(s.TemperatureColumn.Element(9), "10.9");
@@ -150,7 +150,7 @@ TEST(KekLoad, replaces_rows_from_0_and_keeps_the_tail_of_longer_columns) {
 
 TEST(KekLoad, equal_densities_in_the_last_row_give_holes_and_p_type) {
     TCalcState run = ShortRun();
-    std::vector<std::string> lines = CrLfLines(KekFileBytes(run, RunTexts{}.dopants));
+    std::vector<std::string> lines = CrLfLines(KekFileBytes(run, RunInputs{}.dopants));
     lines.back() = "10.9 0.5 1E10 1E10";
     TCalcState s;
     const LoadedResult r = Load(s, PlainTextFile(lines));

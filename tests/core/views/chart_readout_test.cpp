@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "calc/run_inputs.h"
+#include "commands/run_command.h"
 #include "views/plot_data.h"
 
 namespace fermi {
@@ -155,9 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The texts read back from the plotted numbers are the texts of the table's rows.
 TEST(ChartTexts, give_back_the_texts_of_every_plotted_row) {
     TCalcState s;
-    RunTexts t;
-    t.ComboBox5 = "0.1";
-    t.RadioButton1Selected = false;
+    RunInputs t;
+    t.step = "0.1";
+    t.selections.condition = 4;
     s.ConditionKind = 4;
     t.dopants = {"39", "1e16", "100", "2e15", "45", "1e15", "100", "1e15"};
     ASSERT_EQ(RunCalculation(s, t), nullptr);

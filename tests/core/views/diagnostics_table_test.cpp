@@ -5,13 +5,14 @@
 #include <limits>
 
 #include "calc/run_inputs.h"
+#include "commands/run_command.h"
 
 namespace fermi {
 namespace {
 
 struct StatusCase {
     const char* name;
-    RunTexts texts;
+    RunInputs texts;
     int condition;
     bool clearDiagnostics;
     bool clearColumns;
@@ -30,16 +31,16 @@ TEST_P(StatusTest, follows_the_result_and_its_diagnostics) {
     EXPECT_EQ(StatusOf(s), c.expected);
 }
 
-RunTexts Range(const char* start, const char* end, const char* step) {
-    RunTexts t;
-    t.Edit6 = start;
-    t.Edit7 = end;
-    t.ComboBox5 = step;
+RunInputs Range(const char* start, const char* end, const char* step) {
+    RunInputs t;
+    t.start = start;
+    t.end = end;
+    t.step = step;
     return t;
 }
 
-RunTexts Crowded() {
-    RunTexts t = Range("300", "310", "1");
+RunInputs Crowded() {
+    RunInputs t = Range("300", "310", "1");
     t.dopants = {"39", "1e20", "", "2e15", "", "1e15", "", "1e15"};
     return t;
 }
@@ -47,12 +48,13 @@ RunTexts Crowded() {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StatusTest,
     ::testing::Values(
-        StatusCase{"start_up_run_warns", RunTexts{}, 1, false, false, DiagnosticsStatus::Warning},
+        StatusCase{"start_up_run_warns", RunInputs{}, 1, false, false, DiagnosticsStatus::Warning},
         StatusCase{"room_temperature_is_sound", Range("290", "310", "1"), 1, false, false,
                    DiagnosticsStatus::Sound},
         StatusCase{"crowded_donors_warn", Crowded(), 1, false, false, DiagnosticsStatus::Warning},
-        StatusCase{"loaded_result_has_none", RunTexts{}, 1, true, false, DiagnosticsStatus::Absent},
-        StatusCase{"cleared_result_is_no_result", RunTexts{}, 1, false, true,
+        StatusCase{"loaded_result_has_none", RunInputs{}, 1, true, false,
+                   DiagnosticsStatus::Absent},
+        StatusCase{"cleared_result_is_no_result", RunInputs{}, 1, false, true,
                    DiagnosticsStatus::NoResult}),
     [](const ::testing::TestParamInfo<StatusCase>& info) { return info.param.name; });
 
@@ -71,8 +73,8 @@ class ColumnsTest : public ::testing::TestWithParam<ColumnsCase> {};
 TEST_P(ColumnsTest, show_the_dopants_the_condition_uses) {
     const ColumnsCase& c = GetParam();
     TCalcState s;
-    RunTexts t = Range("290", "300", "10");
-    t.RadioButton1Selected = false;
+    RunInputs t = Range("290", "300", "10");
+    t.selections.condition = c.condition;
     t.dopants = {"39", "1e16", "100", "2e15", "45", "1e15", "100", "1e15"};
     s.ConditionKind = c.condition;
     ASSERT_EQ(RunCalculation(s, t), nullptr);

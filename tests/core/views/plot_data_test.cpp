@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "calc/run_inputs.h"
+#include "commands/run_command.h"
 
 namespace fermi {
 namespace {
 
 TEST(PlotRows, plots_k_rows_in_ascending_x_and_leaves_row_0) {
     TCalcState s;
-    ASSERT_EQ(RunCalculation(s, RunTexts{}), nullptr);
+    ASSERT_EQ(RunCalculation(s, RunInputs{}), nullptr);
     const std::vector<PlotPoint> points = PlotRows(s);
     EXPECT_EQ(s.ResultCount, 6899);
     ASSERT_EQ(points.size(), 6899u);
@@ -23,7 +24,7 @@ TEST(PlotRows, plots_k_rows_in_ascending_x_and_leaves_row_0) {
 
 TEST(PlotRows, never_reads_beyond_the_columns) {
     TCalcState s;
-    ASSERT_EQ(RunCalculation(s, RunTexts{}), nullptr);
+    ASSERT_EQ(RunCalculation(s, RunInputs{}), nullptr);
     s.ClearColumns();
     EXPECT_TRUE(PlotRows(s).empty());
     EXPECT_EQ(s.ResultCount, 6899);  // the count is kept for the writers to bound again
@@ -31,8 +32,8 @@ TEST(PlotRows, never_reads_beyond_the_columns) {
 
 TEST(PlotRows, equal_temperatures_plot_nothing) {
     TCalcState s;
-    RunTexts t;
-    t.Edit6 = t.Edit7 = "300";
+    RunInputs t;
+    t.start = t.end = "300";
     ASSERT_EQ(RunCalculation(s, t), nullptr);
     EXPECT_TRUE(PlotRows(s).empty());
     EXPECT_EQ(s.ResultCount, 0);

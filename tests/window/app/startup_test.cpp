@@ -221,7 +221,7 @@ class StartupTest : public testing::UiFixture {
         // A mnemonic presses its button the way a click does, after a short animation.
         QTest::keyClick(form().windowHandle(), Qt::Key_R, Qt::AltModifier);
         QTRY_COMPARE(services().boxes.size(), std::size_t{1});
-        QCOMPARE(services().boxes.front().text, std::string(kMsgM10));
+        QCOMPARE(services().boxes.front().text, std::string(kMsgRunFinished));
         QTest::keyClick(form().windowHandle(), Qt::Key_C, Qt::AltModifier);
         QTRY_COMPARE(form().Edit5->text(), Q(kVerdictUnknown));
     }

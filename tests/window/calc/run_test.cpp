@@ -45,7 +45,7 @@ class RunTest : public testing::UiFixture {
         const std::vector<testing::ShownBox> boxes = run();
 
         QCOMPARE(boxes.size(), std::size_t{1});
-        QCOMPARE(boxes[0].text, std::string(kMsgM10));
+        QCOMPARE(boxes[0].text, std::string(kMsgRunFinished));
         QCOMPARE(boxes[0].title, std::string(kTitleInfo));
         QVERIFY(boxes[0].icon == MessageIcon::Information);
 
@@ -60,8 +60,8 @@ class RunTest : public testing::UiFixture {
         const TStringGrid& grid = *form().StringGrid1;
         QCOMPARE(s.GridRowCount, 6902);
         QCOMPARE(grid.RowCount(), 6902);
-        QCOMPARE(grid.Cell(0, 0), std::string(kGridHeader0));
-        QCOMPARE(grid.Cell(3, 0), std::string(kGridHeader3));
+        QCOMPARE(grid.Cell(0, 0), std::string(kGridHeaderTemperature));
+        QCOMPARE(grid.Cell(3, 0), std::string(kGridHeaderHoleDensity));
         QCOMPARE(grid.Cell(0, 1), std::string("10.0"));
         QCOMPARE(grid.Cell(0, 6901), std::string("700.0"));
         QCOMPARE(grid.Cell(2, 6901), s.ElectronColumn.Element(6900));
@@ -111,20 +111,20 @@ class RunTest : public testing::UiFixture {
                                 << text << Q(expected) << Q(title) << rangeSet << noticeHidden;
         };
         const QString zero = QStringLiteral("0");
-        row("start at 0 K", "", "Edit6", zero, kMsgM2, kTitleCaution, false, true);
-        row("end at 0 K", "", "Edit7", zero, kMsgM2, kTitleCaution, false, true);
-        row("end at 1000.2 K", "", "Edit7", QStringLiteral("1000.2"), kMsgM3, kTitleCaution, false,
+        row("start at 0 K", "", "Edit6", zero, kMsgTemperatureNotPositive, kTitleCaution, false, true);
+        row("end at 0 K", "", "Edit7", zero, kMsgTemperatureNotPositive, kTitleCaution, false, true);
+        row("end at 1000.2 K", "", "Edit7", QStringLiteral("1000.2"), kMsgEndAbove1000K, kTitleCaution, false,
             true);
-        row("start above end", "", "Edit6", QStringLiteral("800"), kMsgM4, kTitleCaution, false,
+        row("start above end", "", "Edit6", QStringLiteral("800"), kMsgStartAboveEnd, kTitleCaution, false,
             true);
-        row("ΔED1 of 0", "", "Edit1", zero, kMsgM5, kTitleCaution, true, true);
-        row("ΔED1 below 0 with condition 5", "RadioButton6", "Edit1", QStringLiteral("-3"), kMsgM5,
+        row("ΔED1 of 0", "", "Edit1", zero, kMsgDonor1EnergyNotPositive, kTitleCaution, true, true);
+        row("ΔED1 below 0 with condition 5", "RadioButton6", "Edit1", QStringLiteral("-3"), kMsgDonor1EnergyNotPositive,
             kTitleCaution, true, true);
-        row("ΔEA1 of 0 with condition 6", "RadioButton2", "Edit2", zero, kMsgM6, kTitleCaution,
+        row("ΔEA1 of 0 with condition 6", "RadioButton2", "Edit2", zero, kMsgAcceptor1EnergyNotPositive, kTitleCaution,
             true, true);
-        row("ΔED2 of 0 with condition 4", "RadioButton4", "Edit3", zero, kMsgM7, kTitleCaution,
+        row("ΔED2 of 0 with condition 4", "RadioButton4", "Edit3", zero, kMsgDonor2EnergyNotPositive, kTitleCaution,
             true, true);
-        row("ΔEA2 of 0 with condition 4", "RadioButton4", "Edit4", zero, kMsgM8, kTitleCaution,
+        row("ΔEA2 of 0 with condition 4", "RadioButton4", "Edit4", zero, kMsgAcceptor2EnergyNotPositive, kTitleCaution,
             true, true);
         row("start that is not a number", "", "Edit6", QStringLiteral("1O"), NotANumber("1O"),
             kTitleError, false, false);
@@ -184,7 +184,7 @@ class RunTest : public testing::UiFixture {
         form().State.ConditionKind = 9;
         const std::vector<testing::ShownBox> boxes = run();
         QCOMPARE(boxes.size(), std::size_t{1});
-        QCOMPARE(boxes[0].text, std::string(kMsgM9));
+        QCOMPARE(boxes[0].text, std::string(kMsgProgramError));
         QCOMPARE(boxes[0].title, std::string(kTitleWarning));
         QVERIFY(boxes[0].icon == MessageIcon::Error);
         QCOMPARE(form().State.TemperatureColumn.Count(), 0);
@@ -210,7 +210,7 @@ class RunTest : public testing::UiFixture {
         const std::vector<testing::ShownBox> boxes = run();
         QCOMPARE(form().State.PlatformKind, kind);
         QCOMPARE(boxes.size(), std::size_t{1});
-        QCOMPARE(boxes[0].text, std::string(refused ? kMsgM1 : kMsgM10));
+        QCOMPARE(boxes[0].text, std::string(refused ? kMsgNotWindows : kMsgRunFinished));
         if (refused) QCOMPARE(form().ProgressBar1->maximum(), 400);
     }
 
@@ -220,7 +220,7 @@ class RunTest : public testing::UiFixture {
         QVERIFY(form().Label32->isVisible());
         QVERIFY(form().Label33->isVisible());
         form().Edit1->setText(QStringLiteral("0"));
-        QCOMPARE(run().front().text, std::string(kMsgM5));
+        QCOMPARE(run().front().text, std::string(kMsgDonor1EnergyNotPositive));
         QVERIFY(!form().Label32->isVisible());
         QVERIFY(!form().Label33->isVisible());
     }
@@ -269,7 +269,7 @@ class RunTest : public testing::UiFixture {
         QFETCH(int, gridRows);
         QFETCH(int, points);
         setTemperatures(start, end, step);
-        QCOMPARE(run().front().text, std::string(kMsgM10));
+        QCOMPARE(run().front().text, std::string(kMsgRunFinished));
         QCOMPARE(form().State.TemperatureColumn.Count(), rows);
         QCOMPARE(form().StringGrid1->RowCount(), gridRows);
         QCOMPARE(form().Chart1->PointCount(0), points);
@@ -280,7 +280,7 @@ class RunTest : public testing::UiFixture {
         form().ComboBox2->setEditText(QStringLiteral("kein"));
         form().Edit3->setText(QStringLiteral("?"));
         form().Edit7->setText(QStringLiteral("20"));
-        QCOMPARE(run().front().text, std::string(kMsgM10));
+        QCOMPARE(run().front().text, std::string(kMsgRunFinished));
         QCOMPARE(form().State.Na1, 0.0);
         QCOMPARE(form().State.Nd1, 1e22);
     }

@@ -124,7 +124,7 @@ class LoadFailureTest : public testing::FileFixture {
     // A Run of condition 2 by 10 K with a typed input afterwards.
     void runAndType() {
         perform({"RadioButton3", "ComboBox5=10"});
-        QCOMPARE(run(), std::vector{Box(kM10)});
+        QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         perform({"Edit1=41"});
     }
 
@@ -331,7 +331,7 @@ class LoadFailureTest : public testing::FileFixture {
         services().platformId = platformId;
         const std::vector<ShownBox> boxes =
             refused ? commandWithoutDialog(form().N982) : command(form().N982, file);
-        QCOMPARE(boxes, std::vector{refused ? Box(kM1) : Box(kMsgBoxLoaded)});
+        QCOMPARE(boxes, std::vector{refused ? Box(kMsgBoxNotWindows) : Box(kMsgBoxLoaded)});
         QCOMPARE(form().State.PlatformKind, kindAfter);
         QCOMPARE(form().State.ResultCount, refused ? 0 : 69);
         QCOMPARE(form().State.ConditionKind, refused ? 2 : 1);

@@ -76,7 +76,7 @@ class ResultFileRoundTripTest : public testing::FileFixture {
     void runCase(Shown& ran) {
         QFETCH(QStringList, steps);
         perform(steps);
-        QCOMPARE(run(), std::vector{Box(kM10)});
+        QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         ran = Snapshot(form());
     }
 
@@ -216,7 +216,7 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         }
         const TStringGrid& grid = *form().StringGrid1;
         QCOMPARE(grid.RowCount(), rows + 3);
-        QCOMPARE(grid.Cell(1, 0), std::string(kGridHeader1));
+        QCOMPARE(grid.Cell(1, 0), std::string(kGridHeaderFermiLevel));
         for (std::size_t i = 0; i <= k; ++i) {
             QCOMPARE(grid.Cell(0, static_cast<int>(i) + 1), loaded.T[i]);
             QCOMPARE(grid.Cell(3, static_cast<int>(i) + 1), loaded.p[i]);
@@ -302,7 +302,7 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QFETCH(int, firstParameterLine);
         QTemporaryDir dir;
         perform({"RadioButton15", "RadioButton2", "ComboBox5=10"});
-        QCOMPARE(run(), std::vector{Box(kM10)});
+        QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         const QString file = In(dir, "acceptor.file");
         QCOMPARE(command(form().findChild<QAction*>(save), file), std::vector{Box(kMsgBoxSaved)});
         const std::vector<std::string> lines = CrLfLines(ReadBytes(U8(file)));

@@ -43,7 +43,7 @@ class SaveCommandTest : public testing::FileFixture {
         QFETCH(int, staged);
         QTemporaryDir dir;
         perform({"ComboBox5=10"});
-        QCOMPARE(run(), std::vector{Box(kM10)});
+        QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         QCOMPARE(command(action(save), std::nullopt), std::vector{Box(kMsgBoxSaved)});
         QVERIFY(QDir(dir.path()).isEmpty());
         QCOMPARE(form().State.ResultFileName, std::string());
@@ -60,7 +60,7 @@ class SaveCommandTest : public testing::FileFixture {
         QFETCH(QString, save);
         QTemporaryDir dir;
         perform({"ComboBox5=10"});
-        QCOMPARE(run(), std::vector{Box(kM10)});
+        QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         const QString file = In(dir, "no such folder/result");
         QCOMPARE(command(action(save), file),
                  std::vector{ErrorBox(FormatMessage(kMsgCannotCreate, U8(file)))});
@@ -78,7 +78,7 @@ class SaveCommandTest : public testing::FileFixture {
     void save_of_a_text_that_is_no_number_ends_before_the_dialog() {
         QFETCH(QString, save);
         perform({"ComboBox5=10"});
-        QCOMPARE(run(), std::vector{Box(kM10)});
+        QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         perform({"ComboBox1=1e16x"});
         services().dialogs.clear();
         QCOMPARE(commandWithoutDialog(action(save)),
@@ -105,7 +105,7 @@ class SaveCommandTest : public testing::FileFixture {
         QFETCH(int, lines);
         QTemporaryDir dir;
         perform({"ComboBox5=10"});
-        QCOMPARE(run(), std::vector{Box(kM10)});
+        QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         const QString exported = In(dir, "rows.txt");
         QCOMPARE(command(form().Close1, exported), std::vector{Box(kMsgBoxSaved)});
         const QString file = In(dir, "result");
@@ -139,7 +139,7 @@ class SaveCommandTest : public testing::FileFixture {
         QTemporaryDir dir;
         services().platformId = platformId;
         perform({"ComboBox5=10"});
-        if (runFirst) QCOMPARE(run(), std::vector{Box(kM10)});
+        if (runFirst) QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         QCOMPARE(form().State.PlatformKind, kind);
         const QString file = In(dir, "result.kek");
         QCOMPARE(command(form().NT1, file), std::vector{Box(kMsgBoxSaved)});

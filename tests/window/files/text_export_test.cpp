@@ -58,7 +58,7 @@ class TextExportTest : public testing::FileFixture {
         QFETCH(bool, richText);
         QTemporaryDir dir;
         services().platformId = platformId;
-        QCOMPARE(run(), std::vector{Box(kM10)});
+        QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         const TCalcState& s = form().State;
         QCOMPARE(s.ResultCount, 6899);
 
@@ -97,7 +97,7 @@ class TextExportTest : public testing::FileFixture {
         QTemporaryDir dir;
         if (!before.isEmpty()) {
             perform(before);
-            QCOMPARE(run(), std::vector{Box(kM10)});
+            QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         }
         if (clear) click(form().Button5);
         const QString file = In(dir, "empty.txt");
@@ -110,7 +110,7 @@ class TextExportTest : public testing::FileFixture {
 
     void cancelled_export_writes_nothing_and_still_reports() {
         QTemporaryDir dir;
-        QCOMPARE(run(), std::vector{Box(kM10)});
+        QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         QCOMPARE(command(form().Close1, std::nullopt), std::vector{Box(kMsgBoxSaved)});
         QVERIFY(QDir(dir.path()).isEmpty());
         QVERIFY(form().Memo1->toPlainText().isEmpty());
@@ -123,7 +123,7 @@ class TextExportTest : public testing::FileFixture {
     void export_dialog_starts_from_its_own_last_name() {
         QTemporaryDir dir;
         perform({"ComboBox5=10"});
-        QCOMPARE(run(), std::vector{Box(kM10)});
+        QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         const QString text = In(dir, "rows.txt");
         testing::WriteBytes(U8(text), "an older file, longer than what replaces it ........");
         QCOMPARE(command(form().Close1, text), std::vector{Box(kMsgBoxSaved)});

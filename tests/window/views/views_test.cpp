@@ -122,7 +122,7 @@ class ViewsTest : public testing::UiFixture {
 
         QVERIFY(services().boxes.empty());
         QCOMPARE(grid.RowCount(), 9902);
-        QCOMPARE(grid.Cell(0, 0), std::string(kGridHeader0));
+        QCOMPARE(grid.Cell(0, 0), std::string(kGridHeaderTemperature));
         for (int r = 1; r < grid.RowCount(); ++r) {
             for (int c = 0; c < grid.ColCount(); ++c) {
                 if (!grid.Cell(c, r).empty()) QFAIL(qPrintable(QStringLiteral("row %1").arg(r)));
@@ -147,7 +147,7 @@ class ViewsTest : public testing::UiFixture {
     void clear_at_start_up_writes_the_header_only() {
         click(form().Button5);
         QCOMPARE(form().StringGrid1->RowCount(), 15);
-        QCOMPARE(form().StringGrid1->Cell(1, 0), std::string(kGridHeader1));
+        QCOMPARE(form().StringGrid1->Cell(1, 0), std::string(kGridHeaderFermiLevel));
         QCOMPARE(form().State.ResultCount, 0);
         QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
     }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/messages.h"
+#include "calc/run_inputs.h"
+#include "calc/sweep.h"
+#include "conditions/selection_model.h"
+#include "files/result_file.h"
+#include "views/plot_data.h"
+
+namespace fermi {
+
+// Platform ids of the version query: 0 Win32s, 1 the 9x family, 2 the NT family.
+inline constexpr int kPlatformIdNT = 2;
+
+// The file each command asks the user for; each has a dialog of its own that remembers
+// the name chosen in it last.
+enum class FileRole { TextExport, KekSave, KekLoad, Ke9Save, Ke9Load };
+
+// The hidden text panes in which the commands stage the lines of a file: the result pane
+// (plain text), the rich-text pane and the settings pane of the 9x-family save.
+enum class Pane { Result, RichText, Settings };
+
+// What a command needs from its front end. The commands hold the order of the steps; a
+// host only shows, asks and reads. The window implements it over its widgets, the batch
+// tool over its options and streams, and the tests over a script.
+class CommandHost {
+  public:
+    virtual ~CommandHost() = default;
+
+    /// A modal message with one OK button.
+    virtual void ShowMessage(const Message& message) = 0;
+    /// After a file could not be opened: true when the user asks to try again.
+    virtual bool AskRetry(std::string_view text) = 0;
+    /// The file name chosen in the dialog of `role`, which starts from startName (or from
+    /// the name last chosen in it when there is none); nothing on Cancel. Save dialogs ask
+    /// before replacing a file.
+    virtual std::optional<std::string> AskFileName(FileRole role, const std::string* startName) = 0;
+    /// The operating system's platform id, or nothing when the query fails.
+    virtual std::optional<int> PlatformId() = 0;
+
+    /// The inputs and selections as the user left them.
+    virtual RunInputs Inputs() = 0;
+    /// The selections, which a load restores.
+    virtual SelectionModel& Selections() = 0;
+    /// Shows the selections after the model changed them.
+    virtual void ShowSelections(const fermi::Selections& selections) = 0;
+    /// Shows the input texts a load restored.
+    virtual void ShowInputs(const RestoredInputs& inputs) = 0;
+
+    /// Empties a pane.
+    virtual void ClearPane(Pane pane) = 0;
+    /// Replaces a pane's lines.
+    virtual void SetPaneLines(Pane pane, const std::vector<std::string>& lines) = 0;
+    /// Removes every point from the charts (and the diagnostics of the last result).
+    virtual void ClearCharts() = 0;
+    /// Hides the notice shown until the first Run completes.
+    virtual void HideStartNotice() = 0;
+    /// Sets the progress bar back to 0.
+    virtual void ResetProgress() = 0;
+    /// The progress bar runs from 0 to maximum.
+    virtual void SetProgressRange(int maximum) = 0;
+    /// Where the rows go while they are recorded (the grid and the progress bar); the
+    /// recording ends when the observer is destroyed. Null when nothing shows them.
+    virtual std::unique_ptr<SweepObserver> RecordRows() = 0;
+    /// Shows the majority-carrier verdict.
+    virtual void ShowVerdict(const Verdict& verdict) = 0;
+    /// Draws the plotted rows into the charts and shows the result's diagnostics.
+    virtual void Plot(const std::vector<PlotPoint>& points) = 0;
+};
+
+}  // namespace fermi

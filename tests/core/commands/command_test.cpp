@@ -1,0 +1,278 @@
+// The order of each command's steps, pinned through a host that records every call.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commands/command_host.h"
+#include "commands/file_commands.h"
+#include "commands/run_command.h"
+#include "files/file_messages.h"
+
+namespace fermi {
+namespace {
+
+// A host that answers from a script and writes down each call as one short line.
+class ScriptedHost final : public CommandHost {
+  public:
+    std::vector<std::string> calls;
+    RunInputs inputs;
+    std::optional<int> platformId = kPlatformIdNT;
+    std::deque<std::optional<std::string>> fileAnswers;
+    std::deque<bool> retryAnswers;
+    SelectionModel selections;
+    fermi::Selections shownSelections;
+    RestoredInputs shownInputs;
+
+    void ShowMessage(const Message& m) override {
+        calls.push_back("message " + std::string(m.text));
+    }
+    bool AskRetry(std::string_view text) override {
+        calls.push_back("retry? " + std::string(text));
+        const bool answer = !retryAnswers.empty() && retryAnswers.front();
+        if (!retryAnswers.empty()) retryAnswers.pop_front();
+        return answer;
+    }
+    std::optional<std::string> AskFileName(FileRole role, const std::string* start) override {
+        calls.push_back("file " + std::to_string(static_cast<int>(role)) + " from " +
+                        (start ? *start : std::string("<own>")));
+        if (fileAnswers.empty()) return std::nullopt;
+        std::optional<std::string> answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
+    std::optional<int> PlatformId() override {
+        calls.push_back("platform");
+        return platformId;
+    }
+    RunInputs Inputs() override {
+        calls.push_back("inputs");
+        return inputs;
+    }
+    SelectionModel& Selections() override { return selections; }
+    void ShowSelections(const fermi::Selections& s) override {
+        calls.push_back("show selections");
+        shownSelections = s;
+    }
+    void ShowInputs(const RestoredInputs& restored) override {
+        calls.push_back("show inputs");
+        shownInputs = restored;
+    }
+    void ClearPane(Pane pane) override {
+        calls.push_back("clear pane " + std::to_string(static_cast<int>(pane)));
+    }
+    void SetPaneLines(Pane pane, const std::vector<std::string>& lines) override {
+        calls.push_back("pane " + std::to_string(static_cast<int>(pane)) + " lines " +
+                        std::to_string(lines.size()));
+    }
+    void ClearCharts() override { calls.push_back("clear charts"); }
+    void HideStartNotice() override { calls.push_back("hide notice"); }
+    void ResetProgress() override { calls.push_back("progress 0"); }
+    void SetProgressRange(int maximum) override {
+        calls.push_back("progress range " + std::to_string(maximum));
+    }
+    std::unique_ptr<SweepObserver> RecordRows() override {
+        calls.push_back("record rows");
+        return nullptr;
+    }
+    void ShowVerdict(const Verdict& v) override {
+        calls.push_back("verdict " + std::string(v.carrier) + " " + std::string(v.type));
+    }
+    void Plot(const std::vector<PlotPoint>& points) override {
+        calls.push_back("plot " + std::to_string(points.size()));
+    }
+};
+
+using Calls = std::vector<std::string>;
+
+const Calls kRunStart{"clear charts",   "clear pane 0",   "clear pane 1", "progress 0",
+                      "pane 0 lines 1", "pane 1 lines 1", "inputs"};
+
+Calls With(Calls head, const Calls& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+TEST(RunCommand, steps_of_a_completed_run) {
+    TCalcState s;
+    ScriptedHost host;
+    host.inputs.end = "20";
+    const RunOutcome outcome = RunCommand(s, host);
+    EXPECT_EQ(host.calls,
+              With(kRunStart, {"platform", "progress range 99", "record rows", "verdict 電子 n型",
+                               "plot 99", "message 計算終了しました"}));
+    EXPECT_EQ(outcome.refusal, nullptr);
+    EXPECT_EQ(outcome.recordedRows, 101);
+    EXPECT_EQ(s.RunCount, 1);
+
+    // From the second Run on, the start notice is hidden before the platform query.
+    host.calls.clear();
+    RunCommand(s, host);
+    EXPECT_EQ(host.calls[kRunStart.size()], "hide notice");
+    EXPECT_EQ(host.calls[kRunStart.size() + 1], "platform");
+}
+
+TEST(RunCommand, a_refusal_is_shown_and_ends_the_run_where_it_is_found) {
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedHost&)> edit;
+        Calls tail;
+    };
+    const Case cases[] = {
+        {"platform without Windows",
+         [](ScriptedHost& h) { h.platformId = 7; },
+         {"platform", "message windows以外では読み込めません"}},
+        {"end above 1000 K",
+         [](ScriptedHost& h) { h.inputs.end = "1000.2"; },
+         {"platform", "message 終了温度は1000(K)までの間で設定してください"}},
+        {"donor energy of 0",
+         [](ScriptedHost& h) { h.inputs.dopants[0] = "0"; },
+         {"platform", "progress range 6899", "message △ＥＤ１は０以上の値です"}},
+    };
+    for (const Case& c : cases) {
+        TCalcState s;
+        ScriptedHost host;
+        c.edit(host);
+        const RunOutcome outcome = RunCommand(s, host);
+        EXPECT_EQ(host.calls, With(kRunStart, c.tail)) << c.name;
+        EXPECT_NE(outcome.refusal, nullptr) << c.name;
+        EXPECT_EQ(s.RunCount, 0) << c.name;
+    }
+}
+
+// A folder of its own for the files of one test.
+class FileCommandTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("fermi-commands-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(FileCommandTest, save_then_load_restores_the_result_selections_and_inputs) {
+    TCalcState run;
+    ScriptedHost saver;
+    saver.inputs.end = "12";
+    saver.inputs.step = "1";
+    saver.inputs.dopants = {"45", "1e16", "", "", "160", "1e15", "", ""};
+    saver.inputs.selections = {2, 2, 4, true};
+    run.ConditionKind = 2;
+    run.DonorSpecies = 2;
+    run.AcceptorSpecies = 4;
+    ASSERT_EQ(RunCommand(run, saver).refusal, nullptr);
+    saver.calls.clear();
+    saver.fileAnswers = {Path("run.kek")};
+    SaveKekFile(run, saver);
+    EXPECT_EQ(saver.calls,
+              (Calls{"inputs", "pane 0 lines 19", "file 1 from ", "message 保存終了しました"}));
+    EXPECT_EQ(run.ResultFileName, Path("run.kek"));
+
+    TCalcState s;
+    ScriptedHost loader;
+    loader.fileAnswers = {Path("run.kek")};
+    const std::optional<LoadedResult> loaded = LoadKekFile(s, loader);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loader.calls,
+              (Calls{"pane 0 lines 1", "pane 1 lines 1", "progress 0", "clear charts",
+                     "verdict ？？？？ ？？？？", "clear pane 2", "platform", "file 2 from ",
+                     "progress range 2", "record rows", "verdict 電子 n型", "plot 2",
+                     "show selections", "show inputs", "message 読み込み完了しました"}));
+    EXPECT_EQ(loader.shownSelections, (Selections{2, 2, 4, true}));
+    EXPECT_EQ(loader.shownInputs.dopants, (DopantTexts{"45", "1E16", "設定なし", "設定なし", "160",
+                                                       "1E15", "設定なし", "設定なし"}));
+    EXPECT_EQ(loader.shownInputs.end, "12");
+}
+
+TEST_F(FileCommandTest, a_file_that_does_not_open_asks_to_retry_from_the_failed_name) {
+    TCalcState s;
+    ScriptedHost host;
+    host.fileAnswers = {Path("none.ke9"), std::nullopt};
+    host.retryAnswers = {true};
+    EXPECT_FALSE(LoadKe9File(s, host));
+    EXPECT_EQ(host.calls,
+              (Calls{"pane 0 lines 1", "pane 1 lines 1", "progress 0", "clear charts",
+                     "verdict ？？？？ ？？？？", "platform", "file 4 from ",
+                     "retry? " + FormatMessage(kMsgCannotOpen, Path("none.ke9")),
+                     "file 4 from " + Path("none.ke9"), "message 読み込み完了しました"}));
+    EXPECT_EQ(s.ResultFileName, Path("none.ke9"));
+}
+
+TEST_F(FileCommandTest,
+       the_9x_save_is_refused_without_a_condition_and_the_export_asks_its_own_name) {
+    TCalcState s;
+    ScriptedHost host;
+    SaveKe9File(s, host);
+    EXPECT_EQ(host.calls, (Calls{"clear pane 2", "message 実行していないから保存できません"}));
+    host.calls.clear();
+    ExportTextFile(s, host);
+    EXPECT_EQ(host.calls, (Calls{"clear pane 0", "clear pane 1", "file 0 from <own>",
+                                 "message 保存終了しました"}));
+}
+
+// After a load the selections are those a user's clicks on the loaded codes would leave:
+// species first, then the condition, whose action records the selected species.
+TEST(SelectionModel, restoring_from_a_record_runs_the_actions_of_the_loaded_choices) {
+    struct Case {
+        const char* name;
+        Selections before;
+        std::int32_t condition, donor, acceptor;
+        Selections after;
+        std::int32_t donorCode, acceptorCode;
+    };
+    const Case cases[] = {
+        {"condition 2 without species records Sb and B", {}, 2, 0, 0, {2, 1, 1, true}, 1, 1},
+        {"condition 1 runs no action", {}, 1, 0, 0, {1, 1, 1, true}, 0, 0},
+        {"codes no button has keep the earlier choice",
+         {3, 2, 3, true},
+         4,
+         9,
+         9,
+         {4, 2, 3, true},
+         2,
+         3},
+        {"acceptor only keeps the donor code", {}, 6, 3, 2, {6, 3, 2, true}, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SelectionModel model(c.before);
+        TCalcState s;
+        s.ConditionKind = c.condition;
+        s.DonorSpecies = c.donor;
+        s.AcceptorSpecies = c.acceptor;
+        model.RestoreFromRecord(s);
+        EXPECT_EQ(model.Current(), c.after) << c.name;
+        EXPECT_EQ(s.ConditionKind, c.condition) << c.name;
+        EXPECT_EQ(s.DonorSpecies, c.donorCode) << c.name;
+        EXPECT_EQ(s.AcceptorSpecies, c.acceptorCode) << c.name;
+    }
+}
+
+TEST(SelectionModel, presets_follow_the_selected_condition_and_species) {
+    SelectionModel model;
+    TCalcState s;
+    // Condition 1 has no acceptor: the acceptor choice records its code only.
+    PresetTexts p = model.SelectAcceptor(3, s);
+    EXPECT_FALSE(p[static_cast<std::size_t>(DopantInput::Acceptor1Energy)]);
+    EXPECT_EQ(s.AcceptorSpecies, 3);
+    p = model.SelectCondition(2, s);
+    EXPECT_EQ(p[static_cast<std::size_t>(DopantInput::Acceptor1Energy)], "72");
+    EXPECT_EQ(p[static_cast<std::size_t>(DopantInput::Donor1Energy)], "39");
+    EXPECT_EQ(s.DonorSpecies, 1);
+    // Choosing what is selected runs nothing.
+    s.DonorSpecies = 0;
+    p = model.SelectDonor(1, s);
+    EXPECT_EQ(s.DonorSpecies, 0);
+    EXPECT_FALSE(p[0]);
+}
+
+}  // namespace
+}  // namespace fermi

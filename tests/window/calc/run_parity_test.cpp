@@ -1,0 +1,69 @@
+// The window's Run and the batch tool's Run are one command: the same choices give the
+// same refusal or the same rows.
+#include <QTest>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch_options.h"
+#include "batch_run.h"
+#include "files/text_export.h"
+#include "support/ui_fixture.h"
+
+using namespace fermi;
+using namespace fermi::window;
+
+class RunParityTest : public testing::UiFixture {
+    Q_OBJECT
+
+  private slots:
+    void window_and_batch_give_the_same_outcome_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("start-up inputs") << QStringList{} << QStringList{};
+        QTest::newRow("condition 4 with P and In")
+            << QStringList{"RadioButton12", "RadioButton16", "RadioButton4",
+                           "Edit6=100",     "Edit7=200",     "ComboBox5=1"}
+            << QStringList{"--donor", "P",   "--acceptor", "In",  "--condition", "4",
+                           "--from",  "100", "--to",       "200", "--step",      "1"};
+        QTest::newRow("acceptor only with Ga")
+            << QStringList{"RadioButton15", "RadioButton2", "Edit7=50"}
+            << QStringList{"--acceptor", "Ga", "--condition", "6", "--to", "50"};
+        QTest::newRow("end above 1000 K")
+            << QStringList{"Edit7=1000.2"} << QStringList{"--to", "1000.2"};
+        QTest::newRow("donor energy of 0") << QStringList{"Edit1=0"} << QStringList{"--ed1", "0"};
+        QTest::newRow("concentration that is no number")
+            << QStringList{"ComboBox1=lots"} << QStringList{"--nd1", "lots"};
+        QTest::newRow("second acceptor energy of 0")
+            << QStringList{"RadioButton4", "Edit4=0"}
+            << QStringList{"--condition", "4", "--ea2", "0"};
+    }
+    void window_and_batch_give_the_same_outcome() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, options);
+        perform(steps);
+        const std::vector<testing::ShownBox> boxes = run();
+        QVERIFY(!boxes.empty());
+
+        std::vector<std::string> args;
+        for (const QString& o : options) args.push_back(o.toStdString());
+        TCalcState s;
+        std::ostringstream out, err;
+        const int status = batch::Run(batch::ParseOptions(args), s, out, err);
+
+        if (boxes.back().text == kMsgRunFinished) {
+            QCOMPARE(status, 0);
+            std::string rows;
+            for (const std::string& row : TextExportRows(form().State)) rows += row + '\n';
+            QCOMPARE(out.str(), rows);
+            QCOMPARE(s.ConditionKind, form().State.ConditionKind);
+        } else {
+            QCOMPARE(status, 2);
+            QCOMPARE(err.str(), boxes.back().text + '\n');
+            QVERIFY(out.str().empty());
+        }
+    }
+};
+
+QTEST_MAIN(RunParityTest)
+#include "run_parity_test.moc"
