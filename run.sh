@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and starts fermicalc. Without a display it runs the
 # start-up calculation with the batch tool and writes pictures of the window to out/.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the release build, then the
 # AddressSanitizer + UndefinedBehaviorSanitizer build (skip it with FERMI_SKIP_ASAN=1).
 set -euo pipefail

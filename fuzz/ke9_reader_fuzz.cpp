@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the ".ke9" reader. Values it accepts, once saved, must read back as
 // their 15-digit texts say (or be refused only because that rounding moved them across a
 // limit), and saving what was read back must give the same bytes.

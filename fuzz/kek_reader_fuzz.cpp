@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the ".kek" reader. A file it accepts must load without an error, and
 // the file saved after that load must read back with the same rows; once saved in that
 // form, loading and saving again must give the same bytes.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks the program, the desktop entry and
 # the icon land in their standard places.
 file(REMOVE_RECURSE ${PREFIX})

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a program that must stay Qt-free (the batch tool, the core and batch test
 # programs) loads a Qt library at run time, whatever target brought it in.
 # -DPROGRAMS=<paths separated by commas>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest sweep the window allows: 0.1 K to 1000 K by 0.1 K with all four dopants,
 // solved on one core and on all cores. "per_row" is the time per recorded row.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart tools over the largest sweep the window allows (0.1 K to 1000 K by 0.1 K,
 // about 10,000 points a series), in the offscreen window: each step is what one mouse
 // event costs, from the event to the repainted chart. To keep up with the mouse a step

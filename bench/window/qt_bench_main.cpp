@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry of the window benchmarks: a QApplication (offscreen unless told otherwise)
 // around Google Benchmark's runner.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Run command over the largest sweep the window allows (0.1 K to 1000 K by 0.1 K, all
 // four dopants), timed as the user waits for it: solver, grid, progress bar, verdict,
 // charts and the repaint of the page in view. BM_CalculationOnly does the same calculation

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end runs of fermicalc-batch over the result files, in a fresh folder WORK.
 #   MODE=ke9     a .ke9 load recomputes the saved run: the same three files again
 #   MODE=kek     a .kek load writes the parameters again and the rows in general form,

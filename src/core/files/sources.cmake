@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The result files, the text export's file forms and the atomic file write. Included by
 # src/core/CMakeLists.txt; text_export.cpp is listed there.
 target_sources(fermicore PRIVATE

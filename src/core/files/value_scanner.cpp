@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/value_scanner.h"
 
 #include <locale.h>

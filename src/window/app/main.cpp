@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the main window, the hidden About box and the message loop. With
 // --snapshot DIR the program writes pictures of the window after a Run and exits.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five pages of the main window: their controls, texts and start-up values.
 #include <QComboBox>
 #include <QGroupBox>

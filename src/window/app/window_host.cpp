@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of the commands: the host they run against, and the handlers of the
 // Run button, the File menu and the choice buttons, each of which only calls the core.
 #include "app/window_host.h"

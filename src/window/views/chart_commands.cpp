@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart tools: readout quantities, the context menu's picture command and the
 // diagnostics page's updates.
 #include <QTabWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of each command's steps, pinned through a host that records every call.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the result files, the text export and the file write (appended to core_tests).
 target_sources(core_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/atomic_write_test.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/chart_readout.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up state, layout names, menus, help panels, the About box and Exit.
 #include <QComboBox>
 #include <QGroupBox>

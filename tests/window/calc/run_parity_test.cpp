@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's Run and the batch tool's Run are one command: the same choices give the
 // same refusal or the same rows.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Run command: a full sweep from the start-up inputs, the refusals and what an early
 // end leaves behind, the platform query and the first-use notice.
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The condition presets and the species choices, as one table of cases.
 #include <QComboBox>
 #include <QLineEdit>

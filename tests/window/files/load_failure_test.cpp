@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loads' refusals and errors: damaged files, files that cannot be opened, the
 // platform checks and cancelled dialogs, each with what stays unchanged.
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two result files in the window: a Run saved, the window changed, the file loaded
 // back, and saved again.
 #include <QComboBox>

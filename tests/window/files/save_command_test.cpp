@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saves' dialogs, cancellations and failures, and the NT-family save on a system of
 // another family.
 #include <QDir>

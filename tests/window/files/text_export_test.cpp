@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text export: the rows the charts show, as plain text or, on the 9x family, as a
 // rich-text document; its dialog; and what it leaves in the hidden panes.
 #include <QDir>

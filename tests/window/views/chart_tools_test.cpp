@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart tools: hover readout, zoom and pan with their full view, the context menu's
 // copy of the points and its pictures.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page "詳細": the diagnostics of the current result after a Run, a load and Clear.
 #include "views/diagnostics_page.h"
 

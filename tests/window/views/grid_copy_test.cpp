@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+C on the result grid: the selected cells as tab-separated lines.
 #include <QApplication>
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Charts, their toggle, Clear, and pictures of the pages.
 #include <QDir>
 #include <QImage>
