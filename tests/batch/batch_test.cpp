@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +10,7 @@
 
 #include "batch_options.h"
 #include "batch_run.h"
+#include "calc/errors.h"
 #include "calc/messages.h"
 #include "files/file_errors.h"
 #include "files/file_messages.h"
@@ -138,7 +141,7 @@ TEST_F(BatchFilesTest, a_refused_file_prints_the_window_message_and_exits_2) {
 TEST_F(BatchFilesTest, a_file_that_cannot_be_created_exits_2) {
     const std::string target = Path("missing/run.txt");
     EXPECT_EQ(RunBatch({"--to", "20", "--step", "1", "--export", target}), 2);
-    EXPECT_EQ(err_.str(), FormatMessage(kMsgCannotCreate, target) + "\n");
+    EXPECT_EQ(err_.str(), std::string(EFCreateError(target, std::strerror(ENOENT)).what()) + "\n");
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ inline constexpr std::string_view kMsgFileNegativeStep =
 inline constexpr std::string_view kMsgFileStartNotPositive =
     "ファイル %s の開始温度が 0 K 以下のため読み込めません";
 
+// Why a save does not replace what its name stands for, when no system error says it: a
+// FIFO or a device.
+inline constexpr std::string_view kReasonNotRegularFile = "通常のファイルではありません";
+
 // The face of the hidden rich-text pane, named in the documents it saves.
 inline constexpr std::string_view kRichTextFont = "ＭＳ Ｐゴシック";
 

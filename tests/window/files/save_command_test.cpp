@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <cerrno>
+#include <cstring>
 
+#include "calc/errors.h"
 #include "files/file_fixture.h"
 #include "files/file_messages.h"
 #include "files/kek_file.h"
@@ -63,7 +66,7 @@ class SaveCommandTest : public testing::FileFixture {
         QCOMPARE(run(), std::vector{Box(kM10)});
         const QString file = In(dir, "no such folder/result");
         QCOMPARE(command(action(save), file),
-                 std::vector{ErrorBox(FormatMessage(kMsgCannotCreate, U8(file)))});
+                 std::vector{ErrorBox(EFCreateError(U8(file), std::strerror(ENOENT)).what())});
         QVERIFY(QDir(dir.path()).isEmpty());
         QCOMPARE(form().State.ResultFileName, U8(file));
         // The staged lines stay in the pane.
