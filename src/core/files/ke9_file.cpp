@@ -102,6 +102,19 @@ std::vector<std::string> Ke9Lines(const TCalcState& s) {
     return ParameterLines(s);
 }
 
+const Message* Ke9SaveRefusal(const TCalcState& s) {
+    if (!FindCondition(s.ConditionKind)) return &kMsgBoxNothingToSave;
+    // The loader's own checks, so that the two cannot drift apart.
+    try {
+        CheckKe9Parameters(FileParameters::From(s), s.ResultFileName);
+    } catch (const InputRefused&) {
+        return &kMsgBoxNothingToSave;
+    } catch (const PlatformError&) {
+        return &kMsgBoxNothingToSave;
+    }
+    return nullptr;
+}
+
 std::string Ke9FileBytes(TCalcState& s, const DopantTexts& texts) {
     RefreshDopantValues(s, texts);
     return PlainTextFile(Ke9Lines(s));

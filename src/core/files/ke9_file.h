@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/calc_state.h"
+#include "calc/messages.h"
 #include "calc/run_inputs.h"
 #include "calc/sweep.h"
 #include "files/result_file.h"
@@ -17,6 +18,12 @@ namespace fermi {
 /// The lines the save stages: fifteen, or only those from TStart on when ConditionKind
 /// is not 1 to 6.
 std::vector<std::string> Ke9Lines(const TCalcState& s);
+
+/// Whether the 9x-family save may write: only a file that loads again, so a condition 1 to
+/// 6 and a temperature range that CheckKe9Parameters accepts. Returns kMsgBoxNothingToSave
+/// when not (right after start-up, after choosing a condition without a Run, after a Run
+/// refused for its temperatures), nullptr when it may.
+const Message* Ke9SaveRefusal(const TCalcState& s);
 
 /// The save: refreshes the dopant values from the inputs (conversion errors are thrown
 /// before anything is built) and returns the file's bytes.

@@ -9,6 +9,7 @@
 #include "calc/messages.h"
 #include "calc/number_text.h"
 #include "calc/row_count.h"
+#include "conditions/conditions.h"
 #include "files/file_errors.h"
 #include "files/file_messages.h"
 #include "files/pane_file.h"
@@ -83,6 +84,15 @@ std::vector<std::string> KekLines(const TCalcState& s) {
     for (std::string& line : ParameterLines(s)) lines.push_back(std::move(line));
     for (std::string& row : ResultFileRows(s)) lines.push_back(std::move(row));
     return lines;
+}
+
+const Message* KekSaveRefusal(const TCalcState& s) {
+    if (!FindCondition(s.ConditionKind) || !(s.TStep > 0)) return &kMsgBoxNothingToSave;
+    const long long k = RowCount(s.TStart, s.TEnd, s.TStep);
+    if (k < 0 || k > kMaxSweepRows || s.ResultCount != k || s.ColumnRows() <= k) {
+        return &kMsgBoxNothingToSave;
+    }
+    return nullptr;
 }
 
 std::string KekFileBytes(TCalcState& s, const DopantTexts& texts) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/calc_state.h"
+#include "calc/messages.h"
 #include "calc/run_inputs.h"
 #include "calc/sweep.h"
 #include "files/result_file.h"
@@ -31,6 +32,13 @@ struct KekFile {
 /// The lines the save stages: the header line, the parameter lines and rows 0 to
 /// ResultCount inclusive (never beyond the shortest column).
 std::vector<std::string> KekLines(const TCalcState& s);
+
+/// Whether the NT-family save may write: only a file that loads again. That needs a
+/// condition 1 to 6 and the whole result of the recorded temperature range: K from TStart,
+/// TEnd and TStep within the loader's limit, ResultCount equal to K and rows 0 to K in the
+/// columns. Returns kMsgBoxNothingToSave when not (right after start-up, after Clear, after
+/// a refused Run, or after a .ke9 load that was refused or cancelled), nullptr when it may.
+const Message* KekSaveRefusal(const TCalcState& s);
 
 /// The save: refreshes the dopant values from the inputs (conversion errors are thrown
 /// before anything is built) and returns the file's bytes. The same on every platform

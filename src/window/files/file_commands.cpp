@@ -159,10 +159,10 @@ int ProgressRange(const FileParameters& p) {
 
 void TForm1::N981Click() {
     Memo3->clear();  // 1
-    // Without a condition the file would lack its first nine lines and could not be
-    // loaded as it was meant.
-    if (!FindCondition(State.ConditionKind)) {
-        services_->ShowMessage(kMsgBoxNothingToSave);
+    // Only a file that loads again is written: without a condition it would lack its
+    // first nine lines, and without a Run its temperatures are none the loader takes.
+    if (const Message* refusal = Ke9SaveRefusal(State)) {
+        services_->ShowMessage(*refusal);
         return;
     }
     RefreshDopantValues(State, DopantInputTexts());          // 2
@@ -173,6 +173,12 @@ void TForm1::N981Click() {
 }
 
 void TForm1::NT1Click() {
+    // Only a whole result makes a file that loads again; after start-up, Clear, a refused
+    // Run or a refused or cancelled .ke9 load the columns hold none.
+    if (const Message* refusal = KekSaveRefusal(State)) {
+        services_->ShowMessage(*refusal);
+        return;
+    }
     RefreshDopantValues(State, DopantInputTexts());          // 1
     const std::vector<std::string> lines = KekLines(State);  // 2, 3, 4
     SetLines(*Memo1, lines);

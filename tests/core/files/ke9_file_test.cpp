@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "calc/errors.h"
 #include "calc/messages.h"
 #include "conditions/conditions.h"
 #include "file_test_support.h"
+#include "files/file_messages.h"
 #include "files/pane_file.h"
 
 namespace fermi {
@@ -31,6 +34,43 @@ TEST(Ke9Save, startup_run_writes_fifteen_lines) {
 TEST(Ke9Save, before_any_run_writes_the_six_lines_from_the_start_temperature) {
     TCalcState s;
     EXPECT_EQ(Ke9FileBytes(s, RunTexts{}.dopants), "0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n");
+}
+
+// Only parameters that the loader takes are saved: a condition and a range from a Run.
+TEST(Ke9Save, saves_only_parameters_that_load_again) {
+    struct Case {
+        const char* name;
+        std::function<void(TCalcState&)> make;
+        bool savable;
+    };
+    const std::vector<Case> cases{
+        {"before any run", [](TCalcState&) {}, false},
+        {"condition chosen, no run", [](TCalcState& s) { s.ConditionKind = 2; }, false},
+        {"after the start-up run", [](TCalcState& s) { s = StartupRun(); }, true},
+        {"after Clear", [](TCalcState& s) { (s = ShortRun()).ClearColumns(); }, true},
+        {"after a run refused for start above end",
+         [](TCalcState& s) {
+             s = ShortRun();
+             RunTexts t;
+             t.Edit6 = "30";
+             t.Edit7 = "20";
+             EXPECT_NE(RunCalculation(s, t), nullptr);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        TCalcState s;
+        c.make(s);
+        const Message* refusal = Ke9SaveRefusal(s);
+        EXPECT_EQ(refusal == nullptr, c.savable) << c.name;
+        if (refusal) {
+            EXPECT_EQ(refusal->text, kMsgNothingToSave) << c.name;
+        }
+        if (c.savable) {
+            EXPECT_NO_THROW(ParseKe9File(Ke9FileBytes(s, RunTexts{}.dopants), "run.ke9", {}))
+                << c.name;
+        }
+    }
 }
 
 // A run of each condition with its presets, species P and In recorded, 10 K to 30 K by 1 K.

@@ -7,6 +7,8 @@
 #include "calc/messages.h"
 #include "calc/number_text.h"
 #include "file_test_support.h"
+#include "files/file_messages.h"
+#include "files/ke9_file.h"
 #include "files/pane_file.h"
 #include "files/shift_jis.h"
 
@@ -43,10 +45,13 @@ TEST(KekSave, every_platform_family_writes_the_same_file) {
     }
 }
 
+// A record in some state: the rows its save stages, and whether the save may write them
+// (only a whole result of the recorded range loads again).
 struct RowBoundCase {
     const char* name;
     std::function<TCalcState()> state;
     std::size_t lines;
+    bool savable;
 };
 
 void PrintTo(const RowBoundCase& c, std::ostream* os) {
@@ -60,25 +65,61 @@ TEST_P(KekRowBoundTest, writes_rows_0_to_ResultCount_that_the_columns_hold) {
     EXPECT_EQ(CrLfLines(KekFileBytes(s, RunTexts{}.dopants)).size(), GetParam().lines);
 }
 
+TEST_P(KekRowBoundTest, saves_only_a_whole_result) {
+    const TCalcState s = GetParam().state();
+    const Message* refusal = KekSaveRefusal(s);
+    if (GetParam().savable) {
+        EXPECT_EQ(refusal, nullptr);
+    } else {
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->text, kMsgNothingToSave);
+    }
+}
+
+// A short run, then a Run refused for its temperatures (start above end).
+TCalcState AfterRefusedRun() {
+    TCalcState s = ShortRun();
+    RunTexts t;
+    t.Edit6 = "30";
+    t.Edit7 = "20";
+    if (RunCalculation(s, t) == nullptr) throw std::logic_error("run not refused");
+    return s;
+}
+
 INSTANTIATE_TEST_SUITE_P(States, KekRowBoundTest,
                          testing::Values(
                              // Condition 0: the header and lines 11 to 16 only (0, 0, 0, 1, 0, 0).
-                             RowBoundCase{"before_any_run", [] { return TCalcState{}; }, 7},
-                             RowBoundCase{"short_run", ShortRun, 16 + 10},
+                             RowBoundCase{"before_any_run", [] { return TCalcState{}; }, 7, false},
+                             RowBoundCase{"short_run", ShortRun, 16 + 10, true},
+                             RowBoundCase{"one_temperature",
+                                          [] {
+                                              RunTexts t;
+                                              t.Edit7 = "10";
+                                              return StartupRun(t);
+                                          },
+                                          16 + 1, true},
                              RowBoundCase{"after_clear",
                                           [] {
                                               TCalcState s = ShortRun();
                                               s.ClearColumns();  // ResultCount keeps 9
                                               return s;
                                           },
-                                          16},
+                                          16, false},
+                             RowBoundCase{"after_a_cancelled_ke9_load",
+                                          [] {
+                                              TCalcState s = ShortRun();
+                                              ResetForKe9Load(s);  // ResultCount 0, rows kept
+                                              return s;
+                                          },
+                                          16 + 1, false},
+                             RowBoundCase{"after_a_refused_run", AfterRefusedRun, 16, false},
                              RowBoundCase{"columns_shorter_than_ResultCount",
                                           [] {
                                               TCalcState s = ShortRun();
                                               s.ResultCount = 50;
                                               return s;
                                           },
-                                          16 + 11}),
+                                          16 + 11, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Loads a file's bytes into a record as the window's load command does.
