@@ -1,9 +1,12 @@
 #include "batch_run.h"
 
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "batch_files.h"
 #include "calc/errors.h"
-#include "files/atomic_write.h"
 #include "files/ke9_file.h"
 #include "files/kek_file.h"
 #include "files/text_export.h"
@@ -73,6 +76,8 @@ int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err) {
     if (o.condition) s.ConditionKind = *o.condition;
     if (o.donor) s.DonorSpecies = FindSpeciesBySymbol(*o.donor)->code;
     if (o.acceptor) s.AcceptorSpecies = FindSpeciesBySymbol(*o.acceptor)->code;
+    // The outputs written so far, named when a later step fails.
+    std::vector<std::string> written;
     try {
         // The texts in the dopant inputs, which the saves read again.
         DopantTexts inputs;
@@ -98,10 +103,24 @@ int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err) {
         const bool writesFiles = o.saveKek || o.saveKe9 || o.exportFile;
         if (!writesFiles) {
             WriteRows(out, s, {o.format, o.allRows, o.diagnostics}, v.carrier, v.type);
+            FlushOrThrow(out, "standard output");
         }
-        if (o.saveKek) WriteFileAtomically(*o.saveKek, KekFileBytes(s, inputs));
-        if (o.saveKe9) WriteFileAtomically(*o.saveKe9, Ke9FileBytes(s, inputs));
-        if (o.exportFile) WriteFileAtomically(*o.exportFile, TextExportBytes(s));
+        // Every file is built and checked before the first is written, so that only a
+        // failing write can leave some written and others not.
+        const Message* refusal = o.saveKek ? KekSaveRefusal(s) : nullptr;
+        if (!refusal && o.saveKe9) refusal = Ke9SaveRefusal(s);
+        if (refusal) {
+            err << refusal->text << '\n';
+            return 2;
+        }
+        std::vector<std::pair<std::string, std::string>> files;
+        if (o.saveKek) files.emplace_back(*o.saveKek, KekFileBytes(s, inputs));
+        if (o.saveKe9) files.emplace_back(*o.saveKe9, Ke9FileBytes(s, inputs));
+        if (o.exportFile) files.emplace_back(*o.exportFile, TextExportBytes(s));
+        for (const auto& [path, bytes] : files) {
+            WriteOutput(path, bytes, out, err);
+            written.push_back(path);
+        }
         if (o.diagnostics && s.Diagnostics.empty() && s.ResultCount > 0) {
             err << "diagnostics: absent for a loaded .kek result (a run or a .ke9 load "
                    "recomputes them)\n";
@@ -114,11 +133,16 @@ int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err) {
         return 0;
     } catch (const PlatformError& e) {
         err << e.what() << '\n';
-        return 2;
     } catch (const InputRefused& e) {
         err << e.what() << '\n';
-        return 2;
+    } catch (const std::exception& e) {
+        err << "fermicalc-batch: " << e.what() << '\n';
+    } catch (...) {
+        // Nothing of ours throws anything else; still no failure may pass unreported.
+        err << "fermicalc-batch: unknown error\n";
     }
+    for (const std::string& path : written) err << "already written: " << path << '\n';
+    return 2;
 }
 
 }  // namespace fermi::batch

@@ -4,6 +4,8 @@
 #                and loading that file gives it back unchanged
 #   MODE=export  --export writes the printed rows with CR LF
 #   MODE=refused a damaged file exits 2 with the message naming the file and line
+#   MODE=stdout  "-" and /dev/stdout write the export to standard output (a file or a pipe)
+#                and leave /dev/stdout as it is; rows that standard output refuses exit 2
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -104,6 +106,30 @@ elseif(MODE STREQUAL "refused")
   endif()
   if(EXISTS "${WORK}/cut.txt")
     message(FATAL_ERROR "a refused load still exported")
+  endif()
+elseif(MODE STREQUAL "stdout")
+  set(short --to 12 --step 1)
+  expect_ok(${short} --export a.txt)
+  foreach(name - /dev/stdout)
+    execute_process(COMMAND ${BATCH} ${short} --export ${name} WORKING_DIRECTORY "${WORK}"
+                    OUTPUT_FILE "${WORK}/redirected.txt" RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "--export ${name} into a file: exit status ${rc}")
+    endif()
+    expect_same(a.txt redirected.txt)
+    expect_ok(${short} --export ${name})
+    file(READ "${WORK}/a.txt" exported)
+    if(NOT out STREQUAL exported)
+      message(FATAL_ERROR "--export ${name} into a pipe printed '${out}'")
+    endif()
+  endforeach()
+  if(NOT IS_SYMLINK /dev/stdout OR EXISTS "${WORK}/-")
+    message(FATAL_ERROR "an output to standard output replaced a file")
+  endif()
+  execute_process(COMMAND ${BATCH} ${short} OUTPUT_FILE /dev/full
+                  ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "cannot write to standard output")
+    message(FATAL_ERROR "rows into a full device: exit status ${rc}: ${err}")
   endif()
 else()
   message(FATAL_ERROR "unknown MODE '${MODE}'")
