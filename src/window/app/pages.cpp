@@ -76,6 +76,7 @@ void TForm1::createTabSheet1() {
         *conditionButtons[i] = MakeRadioButton(RadioGroup1, name, ConditionCaption(name), i == 0,
                                                {14, 24 + i * 30, 230, 22});
     }
+    MakeExclusiveGroup(RadioGroup1);
 
     GroupBox1 = MakeGroupBox(TabSheet1, "GroupBox1", kGroupBox1, {270, 8, 335, 130});
     Label1 = MakeLabel(GroupBox1, "Label1", kLabel1, LabelCell(0));
@@ -133,6 +134,7 @@ void TForm1::createTabSheet2() {
         MakeRadioButton(RadioGroup2, "RadioButton7", kRadioButton7, true, {14, 22, 290, 22});
     RadioButton8 =
         MakeRadioButton(RadioGroup2, "RadioButton8", kRadioButton8, false, {14, 48, 290, 22});
+    MakeExclusiveGroup(RadioGroup2);
     RadioGroup2->hide();
 
     GroupBox4 = MakeGroupBox(TabSheet2, "GroupBox4", kGroupBox4, {290, 8, 150, 112});
@@ -142,6 +144,7 @@ void TForm1::createTabSheet2() {
                                     false, {14, 50, 130, 22});
     RadioButton13 = MakeRadioButton(GroupBox4, "RadioButton13", SpeciesCaption("RadioButton13"),
                                     false, {14, 78, 130, 22});
+    MakeExclusiveGroup(GroupBox4);
 
     GroupBox5 = MakeGroupBox(TabSheet2, "GroupBox5", kGroupBox5, {452, 8, 153, 140});
     RadioButton10 = MakeRadioButton(GroupBox5, "RadioButton10", SpeciesCaption("RadioButton10"),
@@ -152,10 +155,12 @@ void TForm1::createTabSheet2() {
                                     false, {14, 78, 135, 22});
     RadioButton16 = MakeRadioButton(GroupBox5, "RadioButton16", SpeciesCaption("RadioButton16"),
                                     false, {14, 106, 135, 22});
+    MakeExclusiveGroup(GroupBox5);
 
     GroupBox6 = MakeGroupBox(TabSheet2, "GroupBox6", kGroupBox6, {8, 124, 270, 56});
     RadioButton11 =
         MakeRadioButton(GroupBox6, "RadioButton11", kRadioButton11, true, {14, 24, 200, 22});
+    MakeExclusiveGroup(GroupBox6);
 }
 
 void TForm1::createTabSheet3() {
