@@ -46,6 +46,10 @@ QComboBox* MakeComboBox(QWidget* parent, std::string_view name,
     box->setEditable(editable);
     for (std::string_view item : items) box->addItem(Q(item));
     if (editable) {
+        // A number box takes exactly what was typed: no completion from its items, and
+        // Enter neither swaps the text for a like item nor adds it to the list.
+        box->setCompleter(nullptr);
+        box->setInsertPolicy(QComboBox::NoInsert);
         box->setEditText(Q(text));
     } else {
         box->setCurrentIndex(-1);

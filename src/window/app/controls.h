@@ -20,7 +20,8 @@ namespace fermi::window {
 
 QLabel* MakeLabel(QWidget* parent, std::string_view name, std::string_view text, QRect place);
 QLineEdit* MakeEdit(QWidget* parent, std::string_view name, std::string_view text, QRect place);
-/// An editable combo box shows its text; a drop-down list selects its first item.
+/// An editable combo box shows its text and takes typed text as it is, without completion;
+/// a drop-down list selects its first item.
 QComboBox* MakeComboBox(QWidget* parent, std::string_view name,
                         std::span<const std::string_view> items, std::string_view text,
                         bool editable, QRect place);

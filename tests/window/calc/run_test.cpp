@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <cmath>
@@ -291,6 +292,33 @@ class RunTest : public testing::UiFixture {
         run();
         QCOMPARE(form().Edit5->text(), Q(kVerdictHole));
         QCOMPARE(form().Edit8->text(), Q(kVerdictP));
+    }
+
+    // The concentration boxes take exactly what was typed: completing "1e" from their
+    // items would run with 1e15 and show a result for an input nobody gave.
+    void typed_concentration_is_taken_as_typed_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("ND1") << "ComboBox1";
+        QTest::newRow("ND2") << "ComboBox3";
+        QTest::newRow("NA1") << "ComboBox2";
+        QTest::newRow("NA2") << "ComboBox4";
+    }
+    void typed_concentration_is_taken_as_typed() {
+        QFETCH(QString, box);
+        click(form().RadioButton4);  // the condition that reads all four boxes
+        form().PageControl1->setCurrentWidget(form().TabSheet1);
+        auto* combo = form().findChild<QComboBox*>(box);
+        QVERIFY(combo);
+        combo->lineEdit()->clear();
+        combo->setFocus();
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("1e"));
+        QCOMPARE(combo->currentText(), QStringLiteral("1e"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(combo->currentText(), QStringLiteral("1e"));
+        QCOMPARE(combo->count(), 4);
+        const std::vector<testing::ShownBox> boxes = run();
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].text, NotANumber("1e"));
     }
 
     void second_run_overwrites_the_grid_rows() {
