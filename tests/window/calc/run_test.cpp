@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <cmath>
@@ -319,6 +321,37 @@ class RunTest : public testing::UiFixture {
         const std::vector<testing::ShownBox> boxes = run();
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0].text, NotANumber("1e"));
+    }
+
+    // Qt draws a progress bar whose range has no steps as busy, animated for ever. After
+    // a run or a load of a single row the bar looks finished, after Clear empty; its range
+    // stays 0 to 0.
+    void progress_bar_without_steps_shows_finished_or_empty() {
+        QProgressBar& bar = *form().ProgressBar1;
+        auto looksLike = [&bar](int value) {
+            QProgressBar reference(bar.parentWidget());
+            reference.setGeometry(bar.geometry());
+            reference.setTextVisible(false);
+            reference.setRange(0, 1);
+            reference.setValue(value);
+            return bar.grab().toImage() == reference.grab().toImage();
+        };
+        QTemporaryDir dir;
+        const std::string file = U8(dir.filePath(QStringLiteral("one-row.kek")));
+
+        setTemperatures(QStringLiteral("300"), QStringLiteral("300"), QStringLiteral("0.1"));
+        QCOMPARE(run().front().text, std::string(kMsgM10));
+        QCOMPARE(bar.maximum(), 0);
+        QVERIFY(looksLike(1));
+        services().fileAnswers.push_back(file);
+        form().NT1->trigger();
+        click(form().Button5);
+        QVERIFY(looksLike(0));
+        services().fileAnswers.push_back(file);
+        form().NT2->trigger();
+        QCOMPARE(form().State.TemperatureColumn.Count(), 1);
+        QCOMPARE(bar.maximum(), 0);
+        QVERIFY(looksLike(1));
     }
 
     void second_run_overwrites_the_grid_rows() {
