@@ -82,8 +82,13 @@ void TStringGrid::SetCell(int col, int row, std::string_view text) {
 }
 
 void TStringGrid::ClearDataRows() {
-    if (rows_.size() > 1) rows_.resize(1);
-    CellsChanged(1, rowCount_ - 1);
+    ClearRowsFrom(1);
+}
+
+void TStringGrid::ClearRowsFrom(int row) {
+    row = std::max(row, 1);
+    if (static_cast<int>(rows_.size()) > row) rows_.resize(static_cast<std::size_t>(row));
+    CellsChanged(row, rowCount_ - 1);
 }
 
 void TStringGrid::BeginUpdate() {

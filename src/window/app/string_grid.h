@@ -35,6 +35,8 @@ class TStringGrid final : public TCopyTableView {
     void SetCell(int col, int row, std::string_view text);
     /// Empties every cell below the header row, whatever the row count.
     void ClearDataRows();
+    /// Empties every cell of the rows from `row` on, whatever the row count.
+    void ClearRowsFrom(int row);
 
     /// Holds back view updates until the matching EndUpdate (calls may nest).
     void BeginUpdate();

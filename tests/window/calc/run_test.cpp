@@ -354,6 +354,47 @@ class RunTest : public testing::UiFixture {
         QVERIFY(looksLike(1));
     }
 
+    // A result shorter than the one before leaves no row of that one in the grid: not in
+    // the empty row below the result, nor in rows beyond the grid's row count.
+    void grid_shows_no_row_of_an_earlier_result_data() {
+        QTest::addColumn<bool>("load");
+        QTest::newRow("shorter run") << false;
+        QTest::newRow(".kek load") << true;
+    }
+    void grid_shows_no_row_of_an_earlier_result() {
+        QFETCH(bool, load);
+        QTemporaryDir dir;
+        const std::string file = U8(dir.filePath(QStringLiteral("short.kek")));
+        // 100 K to 110 K by 1 K: 11 rows in a grid of 13, the last one empty.
+        auto shortResult = [&] {
+            setTemperatures(QStringLiteral("100"), QStringLiteral("110"), QStringLiteral("1"));
+            run();
+        };
+        if (load) {
+            shortResult();
+            services().fileAnswers.push_back(file);
+            form().NT1->trigger();
+        }
+        setTemperatures(QStringLiteral("10"), QStringLiteral("700"), QStringLiteral("0.1"));
+        run();
+        if (load) {
+            services().fileAnswers.push_back(file);
+            form().NT2->trigger();
+        } else {
+            shortResult();
+        }
+
+        const TStringGrid& grid = *form().StringGrid1;
+        QCOMPARE(grid.RowCount(), 13);
+        QVERIFY(!grid.Cell(0, 11).empty());
+        for (int r = 12; r <= 6901; ++r) {
+            for (int c = 0; c < grid.ColCount(); ++c) {
+                if (!grid.Cell(c, r).empty()) QFAIL(qPrintable(QStringLiteral("row %1").arg(r)));
+            }
+        }
+        QCOMPARE(grid.model()->data(grid.model()->index(11, 2)).toString(), QString());
+    }
+
     void second_run_overwrites_the_grid_rows() {
         setTemperatures(QStringLiteral("10"), QStringLiteral("700"), QStringLiteral("1"));
         run();
