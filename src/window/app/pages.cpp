@@ -1,13 +1,16 @@
 // The five pages of the main window: their controls, texts and start-up values.
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "app/controls.h"
 #include "app/form1.h"
@@ -19,6 +22,11 @@
 
 namespace fermi::window {
 namespace {
+
+// The widest text of a density cell.
+constexpr std::string_view kWidestDensity = "-8.88888888888888E-308";
+// Grid rows in view at the start size, the header row included.
+constexpr int kGridVisibleRows = 14;
 
 // Rows of label, input and unit inside a group box.
 constexpr int kRowTop = 22;
@@ -168,8 +176,19 @@ void TForm1::createTabSheet3() {
 
     StringGrid1 = new TStringGrid(TabSheet3);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(8, 8, 4 * 125 + 20, 15 * 20 + 4);
     StringGrid1->SetRowCount(15);
+    // The density columns are widened until their longest text, 15 significant digits and
+    // a three-digit exponent, shows whole: cut short, E21 and E-272 would look alike. The
+    // grid is as wide as its columns and a vertical scroll bar.
+    for (int col : {2, 3}) {
+        StringGrid1->setColumnWidth(col, std::max(StringGrid1->columnWidth(col),
+                                                  StringGrid1->ColumnWidthFor(kWidestDensity)));
+    }
+    const int frame = 2 * StringGrid1->frameWidth();
+    const int scrollBar =
+        StringGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, StringGrid1);
+    StringGrid1->setGeometry(8, 8, StringGrid1->horizontalHeader()->length() + frame + scrollBar,
+                             kGridVisibleRows * 20 + frame);
 
     Memo1 = MakeMemo(TabSheet3, "Memo1", {540, 200, 70, 60});
     Memo1->hide();
@@ -181,10 +200,12 @@ void TForm1::createTabSheet3() {
     RichEdit1->setPlainText(Q(kRichEdit1));
     RichEdit1->hide();
 
-    Label21 = MakeLabel(TabSheet3, "Label21", kLabel21, {536, 40, 80, 18});
-    Edit5 = MakeEdit(TabSheet3, "Edit5", kVerdictUnknown, {536, 60, 76, 22});
-    Label22 = MakeLabel(TabSheet3, "Label22", kLabel22, {536, 110, 80, 18});
-    Edit8 = MakeEdit(TabSheet3, "Edit8", kVerdictUnknown, {536, 130, 76, 22});
+    // The verdict stands in one line below the grid, which takes the page's width.
+    const int verdictTop = StringGrid1->geometry().bottom() + 10;
+    Label21 = MakeLabel(TabSheet3, "Label21", kLabel21, {8, verdictTop + 3, 80, 18});
+    Edit5 = MakeEdit(TabSheet3, "Edit5", kVerdictUnknown, {90, verdictTop, 76, 22});
+    Label22 = MakeLabel(TabSheet3, "Label22", kLabel22, {190, verdictTop + 3, 70, 18});
+    Edit8 = MakeEdit(TabSheet3, "Edit8", kVerdictUnknown, {262, verdictTop, 76, 22});
 }
 
 void TForm1::createTabSheet4() {
