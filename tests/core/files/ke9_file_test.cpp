@@ -88,6 +88,19 @@ TEST(Ke9Load, nine_line_file_of_the_earlier_form_takes_the_range_of_the_last_run
     EXPECT_EQ(s.TemperatureColumn.Element(10), "11.0");
 }
 
+TEST(Ke9Load, replaces_the_columns_with_the_recomputed_rows) {
+    TCalcState s = StartupRun();  // 6901 elements
+    TCalcState shortRun = ShortRun();
+    const std::string file = Ke9FileBytes(shortRun, RunTexts{}.dopants);
+    for (int load = 0; load < 2; ++load) {
+        const LoadedResult r = Load(s, file);
+        EXPECT_EQ(r.recordedRows, 11);
+        EXPECT_EQ(s.TemperatureColumn.Count(), 11);
+        EXPECT_EQ(s.HoleColumn.Count(), 11);
+        EXPECT_EQ(s.Diagnostics.size(), 11u);
+    }
+}
+
 TEST(Ke9Load, condition_6_shows_not_set_in_the_inputs_of_absent_dopants) {
     TCalcState s;
     Load(s, "0\r\n0\r\n0\r\n0\r\n45\r\n1e15\r\n0\r\n0\r\n6\r\n10\r\n20\r\n1\r\n1\r\n0\r\n1\r\n");
