@@ -197,6 +197,10 @@ class LoadFailureTest : public testing::FileFixture {
         QTest::newRow("9x: empty file") << "N982" << QByteArray() << missing << 1;
         QTest::newRow("9x: ends before the dopant lines")
             << "N982" << Ke9().left(Ke9().indexOf("0\r\n")) << missing << 3;
+        QTest::newRow("9x: condition 9")
+            << "N982" << Ke9({{9, "9"}}) << Q(kMsgFileConditionOutOfRange) << 9;
+        QTest::newRow("9x: acceptor species -1")
+            << "N982" << Ke9({{15, "-1"}}) << Q(kMsgFileAcceptorOutOfRange) << 15;
         QTest::newRow("9x: donor species 4")
             << "N982" << Ke9({{14, "4"}}) << Q(kMsgFileDonorOutOfRange) << 14;
         QTest::newRow("9x: ND1 infinite in m-3")
