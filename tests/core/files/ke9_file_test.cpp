@@ -6,6 +6,7 @@
 #include "calc/messages.h"
 #include "conditions/conditions.h"
 #include "file_test_support.h"
+#include "files/kek_file.h"
 #include "files/pane_file.h"
 
 namespace fermi {
@@ -126,6 +127,21 @@ TEST(Ke9Save, a_used_dopant_shown_as_not_set_stops_the_save_before_any_line) {
         EXPECT_EQ(e.what(), FormatMessage(kMsgNotANumber, kNotSet));
     }
     EXPECT_EQ(s.Nd1, 1e16);  // donor 1 was converted before acceptor 1 failed
+}
+
+// The loads refuse such a file, so neither save may write one.
+TEST(ResultFileSave, a_concentration_infinite_in_m3_stops_both_saves) {
+    TCalcState s = ShortRun();
+    DopantTexts texts = RunTexts{}.dopants;
+    texts[static_cast<std::size_t>(DopantInput::ComboBox1)] = "1e303";
+    for (auto save : {&Ke9FileBytes, &KekFileBytes}) {
+        try {
+            save(s, texts);
+            ADD_FAILURE() << "saved";
+        } catch (const InputRefused& e) {
+            EXPECT_EQ(e.what(), kMsgNd1TooLarge);
+        }
+    }
 }
 
 struct SpellingCase {
