@@ -58,6 +58,7 @@ TEST(BatchRun, refusals_exit_2_with_the_message) {
          std::vector<Case>{{{"--to", "1000.2"}, "終了温度は1000(K)までの間で設定してください"},
                            {{"--nd1", "lots"}, "'lots' は浮動小数点数ではありません"},
                            {{"--step", "0"}, "0 による浮動小数点数除算"},
+                           {{"--nd1", "1e303"}, "ＮＤ１が大きすぎて計算できません"},
                            {{"--from", "1", "--to", "1000", "--step", "0.001"}, "100000"}}) {
         TCalcState s;
         std::ostringstream out, err;
@@ -139,10 +140,17 @@ TEST_F(BatchFilesTest, loading_a_condition_without_species_records_the_selected_
 TEST_F(BatchFilesTest, a_refused_file_prints_the_window_message_and_exits_2) {
     Write("cut.kek", "header\r\n39\r\n1E16\r\n");
     EXPECT_EQ(RunBatch({"--load", Path("cut.kek"), "--export", Path("out.txt")}), 2);
-    EXPECT_EQ(err_.str(), FormatFileMessage(kMsgFileUnreadable, Path("cut.kek"), 4) + "\n");
+    EXPECT_EQ(err_.str(), FormatFileMessage(kMsgFileMissingLine, Path("cut.kek"), 4) + "\n");
     EXPECT_FALSE(std::filesystem::exists(Path("out.txt")));
     EXPECT_EQ(RunBatch({"--load", Path("none.ke9")}), 2);
     EXPECT_EQ(err_.str(), FormatMessage(kMsgCannotOpen, Path("none.ke9")) + "\n");
+    Write("empty.ke9", "");
+    EXPECT_EQ(RunBatch({"--load", Path("empty.ke9")}), 2);
+    EXPECT_EQ(err_.str(), FormatFileMessage(kMsgFileMissingLine, Path("empty.ke9"), 1) + "\n");
+    // A FIFO is refused at once instead of waiting for a writer.
+    ASSERT_EQ(::mkfifo(Path("fifo.ke9").c_str(), 0600), 0);
+    EXPECT_EQ(RunBatch({"--load", Path("fifo.ke9")}), 2);
+    EXPECT_EQ(err_.str(), FormatMessage(kMsgNotRegularFile, Path("fifo.ke9")) + "\n");
 }
 
 // Where the outputs go, by what their names stand for, and what a failure reports. Paths

@@ -20,6 +20,11 @@ inline constexpr std::string_view kMsgM7 = "△ＥＤ２は０以上の値です
 inline constexpr std::string_view kMsgM8 = "△ＥＡ２は０以上の値です";
 inline constexpr std::string_view kMsgM9 = "プログラム上にエラーが発生しました";
 inline constexpr std::string_view kMsgM10 = "計算終了しました";
+// A concentration whose value in m^-3 would be infinite: the sweep would show "INF".
+inline constexpr std::string_view kMsgNd1TooLarge = "ＮＤ１が大きすぎて計算できません";
+inline constexpr std::string_view kMsgNd2TooLarge = "ＮＤ２が大きすぎて計算できません";
+inline constexpr std::string_view kMsgNa1TooLarge = "ＮＡ１が大きすぎて計算できません";
+inline constexpr std::string_view kMsgNa2TooLarge = "ＮＡ２が大きすぎて計算できません";
 inline constexpr std::string_view kTitleError = "エラー";
 inline constexpr std::string_view kTitleWarning = "警告";
 inline constexpr std::string_view kTitleCaution = "注意";
@@ -56,6 +61,10 @@ inline constexpr Message kM7{kMsgM7, kTitleCaution, MessageIcon::Warning};
 inline constexpr Message kM8{kMsgM8, kTitleCaution, MessageIcon::Warning};
 inline constexpr Message kM9{kMsgM9, kTitleWarning, MessageIcon::Error};
 inline constexpr Message kM10{kMsgM10, kTitleInfo, MessageIcon::Information};
+inline constexpr Message kNd1TooLarge{kMsgNd1TooLarge, kTitleCaution, MessageIcon::Warning};
+inline constexpr Message kNd2TooLarge{kMsgNd2TooLarge, kTitleCaution, MessageIcon::Warning};
+inline constexpr Message kNa1TooLarge{kMsgNa1TooLarge, kTitleCaution, MessageIcon::Warning};
+inline constexpr Message kNa2TooLarge{kMsgNa2TooLarge, kTitleCaution, MessageIcon::Warning};
 
 /// Replaces the first "%s" of a message with text.
 std::string FormatMessage(std::string_view pattern, std::string_view text);

@@ -46,18 +46,20 @@ const Message* KekSaveRefusal(const TCalcState& s);
 std::string KekFileBytes(TCalcState& s, const DopantTexts& texts);
 
 /// Reads and checks a whole ".kek" file held in memory; fileName is for messages. Throws
-/// FileRefused for a line that cannot be read or is too long, or a range of more than
-/// kMaxSweepRows rows; EZeroDivide for a step of 0; ERangeError for the progress bar when
-/// the range gives a negative row count.
+/// FileRefused, naming the line, for a first line of numbers alone (no header), a line
+/// that cannot be read, is too long, is missing or cut off (the last row too must end
+/// with its line end), a row line short of its four numbers, a number followed by a
+/// decimal comma, a condition, species code or concentration out of its range, or a range
+/// of more than kMaxSweepRows rows; EZeroDivide for a step of 0; ERangeError for the
+/// progress bar when the range gives a negative row count.
 KekFile ParseKekFile(std::string_view bytes, const std::string& fileName);
 
 /// Opens and reads the file at path as ParseKekFile does; FileOpenError when it cannot be
-/// opened.
+/// opened or is not a regular file.
 KekFile ReadKekFile(const std::string& path);
 
 /// Puts a read file into the record: the parameters, StepCount and GridRowCount (K), and
-/// rows 0 to K into the columns as FloatToStr texts (appending one placeholder element
-/// per row first, as recording does, so longer old columns keep their tail). Returns the
+/// rows 0 to K as FloatToStr texts in place of whatever the columns held. Returns the
 /// verdict of the last row and the plotted points (ResultCount becomes K). The observer
 /// hears the grid size (K + 3) once and each row. Nothing here can fail on a read file.
 LoadedResult ApplyKekFile(TCalcState& s, const KekFile& file, SweepObserver* observer = nullptr);

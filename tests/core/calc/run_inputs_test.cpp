@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "calc/errors.h"
@@ -67,8 +68,27 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ea2_of_0_condition_4", 4, [](RunTexts& t) { At(t, DopantInput::Edit4) = "0"; },
                     &kM8},
         RefusalCase{"unknown_condition", 0, [](RunTexts& t) { t.RadioButton1Selected = false; },
-                    &kM9}),
+                    &kM9},
+        // 1e303 cm^-3 is a double; in m^-3 it would be infinite.
+        RefusalCase{"nd1_infinite_in_m3", 0,
+                    [](RunTexts& t) { At(t, DopantInput::ComboBox1) = "1e303"; }, &kNd1TooLarge},
+        RefusalCase{"nd2_infinite_in_m3_condition_4", 4,
+                    [](RunTexts& t) { At(t, DopantInput::ComboBox3) = "1.8e302"; }, &kNd2TooLarge},
+        RefusalCase{"na1_negative_infinite_in_m3_condition_6", 6,
+                    [](RunTexts& t) { At(t, DopantInput::ComboBox2) = "-1e308"; }, &kNa1TooLarge},
+        RefusalCase{"na2_infinite_in_m3_condition_3", 3,
+                    [](RunTexts& t) { At(t, DopantInput::ComboBox4) = "1e303"; }, &kNa2TooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunInputs, concentrations_up_to_the_largest_finite_in_m3_are_taken) {
+    TCalcState s;
+    RunTexts t;
+    t.Edit7 = "11";
+    At(t, DopantInput::ComboBox1) = "1.7e302";
+    ASSERT_EQ(RunCalculation(s, t), nullptr);
+    EXPECT_TRUE(std::isfinite(s.Nd1));
+    EXPECT_GT(s.Nd1, 1.6e308);
+}
 
 TEST(RunInputs, messages_carry_their_titles_and_icons) {
     EXPECT_EQ(kM2.title, "注意");
@@ -77,6 +97,8 @@ TEST(RunInputs, messages_carry_their_titles_and_icons) {
     EXPECT_EQ(kM9.icon, MessageIcon::Error);
     EXPECT_EQ(kM10.title, "情報");
     EXPECT_EQ(kM10.icon, MessageIcon::Information);
+    EXPECT_EQ(kNd1TooLarge.title, "注意");
+    EXPECT_EQ(kNd1TooLarge.icon, MessageIcon::Warning);
 }
 
 TEST(RunInputs, accepts_the_bounds_of_the_temperature_checks) {

@@ -9,6 +9,7 @@
 #include "conditions/conditions.h"
 #include "file_test_support.h"
 #include "files/file_messages.h"
+#include "files/kek_file.h"
 #include "files/pane_file.h"
 
 namespace fermi {
@@ -128,6 +129,19 @@ TEST(Ke9Load, nine_line_file_of_the_earlier_form_takes_the_range_of_the_last_run
     EXPECT_EQ(s.TemperatureColumn.Element(10), "11.0");
 }
 
+TEST(Ke9Load, replaces_the_columns_with_the_recomputed_rows) {
+    TCalcState s = StartupRun();  // 6901 elements
+    TCalcState shortRun = ShortRun();
+    const std::string file = Ke9FileBytes(shortRun, RunTexts{}.dopants);
+    for (int load = 0; load < 2; ++load) {
+        const LoadedResult r = Load(s, file);
+        EXPECT_EQ(r.recordedRows, 11);
+        EXPECT_EQ(s.TemperatureColumn.Count(), 11);
+        EXPECT_EQ(s.HoleColumn.Count(), 11);
+        EXPECT_EQ(s.Diagnostics.size(), 11u);
+    }
+}
+
 TEST(Ke9Load, condition_6_shows_not_set_in_the_inputs_of_absent_dopants) {
     TCalcState s;
     Load(s, "0\r\n0\r\n0\r\n0\r\n45\r\n1e15\r\n0\r\n0\r\n6\r\n10\r\n20\r\n1\r\n1\r\n0\r\n1\r\n");
@@ -153,6 +167,21 @@ TEST(Ke9Save, a_used_dopant_shown_as_not_set_stops_the_save_before_any_line) {
         EXPECT_EQ(e.what(), FormatMessage(kMsgNotANumber, kNotSet));
     }
     EXPECT_EQ(s.Nd1, 1e16);  // donor 1 was converted before acceptor 1 failed
+}
+
+// The loads refuse such a file, so neither save may write one.
+TEST(ResultFileSave, a_concentration_infinite_in_m3_stops_both_saves) {
+    TCalcState s = ShortRun();
+    DopantTexts texts = RunTexts{}.dopants;
+    texts[static_cast<std::size_t>(DopantInput::ComboBox1)] = "1e303";
+    for (auto save : {&Ke9FileBytes, &KekFileBytes}) {
+        try {
+            save(s, texts);
+            ADD_FAILURE() << "saved";
+        } catch (const InputRefused& e) {
+            EXPECT_EQ(e.what(), kMsgNd1TooLarge);
+        }
+    }
 }
 
 struct SpellingCase {

@@ -177,16 +177,34 @@ TEST(KekLoad, saving_again_changes_only_the_row_texts_to_their_general_form) {
     EXPECT_EQ(KekFileBytes(t, RestoredInputTexts(t).dopants), again);
 }
 
-TEST(KekLoad, replaces_rows_from_0_and_keeps_the_tail_of_longer_columns) {
+TEST(KekLoad, replaces_the_columns_with_the_rows_of_the_file) {
     TCalcState s = StartupRun();  // 6901 elements
     TCalcState shortRun = ShortRun();
-    Load(s, KekFileBytes(shortRun, RunTexts{}.dopants));
-    EXPECT_EQ(s.ResultCount, 9);
-    ASSERT_EQ(s.TemperatureColumn.Count(), 6901 + 10);
-    EXPECT_EQ(s.TemperatureColumn.Element(9), "10.9");
-    EXPECT_EQ(s.TemperatureColumn.Element(10), "11.0");  // left from the earlier run
-    EXPECT_EQ(s.TemperatureColumn.Element(6901), "0");   // the first placeholder
-    EXPECT_TRUE(s.Diagnostics.empty());
+    const std::string file = KekFileBytes(shortRun, RunTexts{}.dopants);
+    for (int load = 0; load < 2; ++load) {
+        Load(s, file);
+        EXPECT_EQ(s.ResultCount, 9);
+        EXPECT_EQ(s.TemperatureColumn.Count(), 10);
+        EXPECT_EQ(s.FermiColumn.Count(), 10);
+        EXPECT_EQ(s.ElectronColumn.Count(), 10);
+        EXPECT_EQ(s.HoleColumn.Count(), 10);
+        EXPECT_EQ(s.TemperatureColumn.Element(9), "10.9");
+        EXPECT_TRUE(s.Diagnostics.empty());
+    }
+}
+
+// The first line is skipped whatever it holds (the header in UTF-8 too), unless it holds
+// nothing but numbers.
+TEST(KekLoad, takes_any_first_line_that_is_not_a_row_of_numbers) {
+    TCalcState run = ShortRun();
+    const std::string saved = KekFileBytes(run, RunTexts{}.dopants);
+    const std::string afterHeader = saved.substr(saved.find('\n') + 1);
+    for (const std::string& first : {std::string(kHeaderLine), std::string(),
+                                     std::string("% 10 1.1 4E12 0"), std::string("10 K to 11 K")}) {
+        TCalcState s;
+        Load(s, first + "\r\n" + afterHeader);
+        EXPECT_EQ(FileParameters::From(s), FileParameters::From(run)) << first;
+    }
 }
 
 TEST(KekLoad, equal_densities_in_the_last_row_give_holes_and_p_type) {

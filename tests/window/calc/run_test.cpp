@@ -129,6 +129,10 @@ class RunTest : public testing::UiFixture {
             true, true);
         row("ΔEA2 of 0 with condition 4", "RadioButton4", "Edit4", zero, kMsgM8, kTitleCaution,
             true, true);
+        row("ND1 infinite in m-3", "", "ComboBox1", QStringLiteral("1e303"), kMsgNd1TooLarge,
+            kTitleCaution, true, true);
+        row("NA2 infinite in m-3 with condition 4", "RadioButton4", "ComboBox4",
+            QStringLiteral("-1e303"), kMsgNa2TooLarge, kTitleCaution, true, true);
         row("start that is not a number", "", "Edit6", QStringLiteral("1O"), NotANumber("1O"),
             kTitleError, false, false);
         row("empty end", "", "Edit7", QString(), NotANumber(""), kTitleError, false, false);
