@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Feeds any bytes to the ".ke9" reader. Values it accepts, once saved, must read back as
+// Feeds any bytes to the ".ke9" reader. Values it accepts must lie in their ranges (the
+// condition, the species codes, concentrations finite in m^-3) and, once saved, read back as
 // their 15-digit texts say (or be refused only because that rounding moved them across a
 // limit), and saving what was read back must give the same bytes.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
+#include "calc/run_inputs.h"
 #include "conditions/conditions.h"
 #include "files/ke9_file.h"
 #include "files/pane_file.h"
@@ -34,7 +37,18 @@ std::string Saved(const FileParameters& p) {
     return fermi::PlainTextFile(fermi::Ke9Lines(s));
 }
 
+bool InRanges(const FileParameters& p) {
+    return fermi::FindCondition(p.ConditionKind) && fermi::IsSpeciesCode(true, p.DonorSpecies) &&
+           fermi::IsSpeciesCode(false, p.AcceptorSpecies) &&
+           std::isfinite(fermi::InCubicMetres(p.Nd1)) &&
+           std::isfinite(fermi::InCubicMetres(p.Nd2)) &&
+           std::isfinite(fermi::InCubicMetres(p.Na1)) && std::isfinite(fermi::InCubicMetres(p.Na2));
+}
+
+// Whether the reader refuses values: out of their ranges, or failing the checks before
+// the computation.
 bool Refused(const FileParameters& p) {
+    if (!InRanges(p)) return true;
     try {
         fermi::CheckKe9Parameters(p, "rounded.ke9");
         return false;
@@ -61,10 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Require(p.TStep >= 0 && p.TStart > 0, "accepted values the load must refuse");
+    Require(InRanges(p), "accepted a condition, species code or concentration out of range");
 
-    // A condition outside 1 to 6 is saved without lines 1 to 9, which the reader always
-    // expects: such a file cannot be read back.
-    if (!fermi::FindCondition(p.ConditionKind)) return 0;
     FileParameters expected = p;
     for (double* v : {&expected.DeltaEd1, &expected.Nd1, &expected.DeltaEd2, &expected.Nd2,
                       &expected.DeltaEa1, &expected.Na1, &expected.DeltaEa2, &expected.Na2,

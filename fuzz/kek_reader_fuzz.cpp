@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Feeds any bytes to the ".kek" reader. A file it accepts must load without an error, and
+// Feeds any bytes to the ".kek" reader. A file it accepts must hold its condition, species
+// codes and concentrations in their ranges and load without an error, and
 // the file saved after that load must read back with the same rows; once saved in that
 // form, loading and saving again must give the same bytes.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/row_count.h"
+#include "calc/run_inputs.h"
 #include "conditions/conditions.h"
 #include "files/kek_file.h"
 #include "files/pane_file.h"
@@ -28,6 +32,13 @@ void Require(bool ok, const char* what) {
 // The value a number takes after its 15-digit text is read back.
 double Rounded(double v) {
     return fermi::StrToFloat(fermi::FloatToStr(v));
+}
+
+bool FiniteInCubicMetres(std::initializer_list<double> concentrations) {
+    for (double n : concentrations) {
+        if (!std::isfinite(fermi::InCubicMetres(n))) return false;
+    }
+    return true;
 }
 
 // What the save writes after the file was loaded into a fresh record.
@@ -50,17 +61,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(file.rowCount >= 0 && file.rows.size() == static_cast<std::size_t>(file.rowCount) + 1,
             "row count and rows disagree");
+    const fermi::FileParameters& p = file.parameters;
+    Require(fermi::FindCondition(p.ConditionKind) && fermi::IsSpeciesCode(true, p.DonorSpecies) &&
+                fermi::IsSpeciesCode(false, p.AcceptorSpecies),
+            "accepted a condition or species code out of range");
+    Require(FiniteInCubicMetres({p.Nd1, p.Nd2, p.Na1, p.Na2}),
+            "accepted a concentration that is infinite in m^-3");
 
     fermi::TCalcState s;
     const std::string saved = SavedAfterLoad(file, s);
     Require(s.ResultCount == file.rowCount, "ResultCount is not K after the load");
 
-    // A condition outside 1 to 6 is saved without lines 2 to 10, which the reader always
-    // expects: such a file cannot be read back. Nor can one whose range gives another K
-    // once written with 15 digits.
-    const fermi::FileParameters& p = file.parameters;
-    if (!fermi::FindCondition(p.ConditionKind)) return 0;
+    // A file whose range gives another K once written with 15 digits cannot be read back,
+    // nor one whose concentration the 15-digit text carries beyond the largest finite in
+    // m^-3.
     if (fermi::RowCount(Rounded(p.TStart), Rounded(p.TEnd), Rounded(p.TStep)) != file.rowCount) {
+        return 0;
+    }
+    if (!FiniteInCubicMetres({Rounded(p.Nd1), Rounded(p.Nd2), Rounded(p.Na1), Rounded(p.Na2)})) {
         return 0;
     }
     const KekFile again = fermi::ParseKekFile(saved, "again.kek");

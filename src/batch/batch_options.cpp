@@ -143,6 +143,10 @@ whole or not at all):
   --export FILE   write the rows of the text export, CR LF after each
                   the species codes saved are those of --donor and --acceptor (0 when
                   not given), or those of the loaded file
+                  FILE may be - or /dev/stdout for standard output; an existing FIFO or
+                  character device is written into; a folder, a read-only file or another
+                  user's file in a sticky folder is refused. A .kek file is saved only
+                  for a whole result
 
 Output:
   --all-rows      print every recorded row, not only the rows the text export holds
@@ -157,9 +161,10 @@ Output:
                   row: T,Ef,n,p[,evaluations,...]) or json (verdict and named rows)
   --help          this text
 
-Exit status: 0 on success, 2 when an input or a file is refused or a file cannot be
-written (the message goes to standard error, with the offending text for a value that
-is not a number).
+Exit status: 0 on success, 2 when an input or a file is refused, a file cannot be
+written or anything else fails (the message goes to standard error, with the offending
+text for a value that is not a number; the files written before a failure are named
+there, "already written: FILE").
 )";
 }
 

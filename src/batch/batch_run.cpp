@@ -3,8 +3,12 @@
 
 #include <exception>
 #include <ostream>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "batch_files.h"
+#include "calc/errors.h"
 #include "commands/command_host.h"
 #include "commands/file_commands.h"
 #include "commands/run_command.h"
@@ -51,13 +55,18 @@ namespace {
 
 // The commands' host over the options: every file dialog answers with the file its option
 // names, the platform is the NT family, and a warning or error ends the tool with its
-// text. Nothing is drawn.
+// text. Nothing is drawn. The files the commands write are held until every command has
+// built and checked its own, so that only a failing write can leave some written.
 class BatchHost final : public ViewlessHost {
   public:
     explicit BatchHost(const Options& o) : options_(o), inputs_(InputsFor(o)) {}
 
     /// The first warning or error a command showed, if any.
     const std::optional<std::string>& Failure() const { return failure_; }
+    /// The files the commands asked to write, in their order, as path and bytes.
+    const std::vector<std::pair<std::string, std::string>>& PendingFiles() const {
+        return pending_;
+    }
 
     void ShowMessage(const Message& message) override {
         if (message.icon != MessageIcon::Information) Fail(message.text);
@@ -81,6 +90,9 @@ class BatchHost final : public ViewlessHost {
         return std::nullopt;
     }
     std::optional<int> PlatformId() override { return kPlatformIdNT; }
+    void WriteFile(const std::string& path, std::string_view bytes) override {
+        pending_.emplace_back(path, std::string(bytes));
+    }
     RunInputs Inputs() override { return inputs_; }
     SelectionModel& Selections() override { return selections_; }
     void ShowSelections(const fermi::Selections& selections) override {
@@ -103,6 +115,7 @@ class BatchHost final : public ViewlessHost {
     // A load finds the selections of a window just started.
     SelectionModel selections_;
     std::optional<std::string> failure_;
+    std::vector<std::pair<std::string, std::string>> pending_;
 };
 
 }  // namespace
@@ -118,6 +131,8 @@ int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err) {
         err << *host.Failure() << '\n';
         return true;
     };
+    // The outputs written so far, named when a later step fails.
+    std::vector<std::string> written;
     // Every failure ends here, at the tool's boundary, with its message and status 2.
     try {
         int recorded = 0;
@@ -138,14 +153,20 @@ int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err) {
         const bool writesFiles = o.saveKek || o.saveKe9 || o.exportFile;
         if (!writesFiles) {
             WriteRows(out, s, {o.format, o.allRows, o.diagnostics}, v.carrier, v.type);
+            FlushOrThrow(out, "standard output");
         }
-        // In the order the options are listed; a refused save ends the tool there.
+        // In the order the options are listed; a refused save ends the tool there, before
+        // anything is written.
         for (auto [asked, command] : {std::pair{o.saveKek.has_value(), &SaveKekFile},
                                       std::pair{o.saveKe9.has_value(), &SaveKe9File},
                                       std::pair{o.exportFile.has_value(), &ExportTextFile}}) {
             if (!asked) continue;
             command(s, host);
             if (failed()) return 2;
+        }
+        for (const auto& [path, bytes] : host.PendingFiles()) {
+            WriteOutput(path, bytes, out, err);
+            written.push_back(path);
         }
         if (o.diagnostics && s.Diagnostics.empty() && s.ResultCount > 0) {
             err << "diagnostics: absent for a loaded .kek result (a run or a .ke9 load "
@@ -157,10 +178,18 @@ int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err) {
         err << "verdict: " << v.carrier << ' ' << v.type << '\n'
             << "rows recorded: " << recorded << ", rows exported: " << s.ResultCount << '\n';
         return 0;
-    } catch (const std::exception& e) {
+    } catch (const PlatformError& e) {
         err << e.what() << '\n';
-        return 2;
+    } catch (const InputRefused& e) {
+        err << e.what() << '\n';
+    } catch (const std::exception& e) {
+        err << "fermicalc-batch: " << e.what() << '\n';
+    } catch (...) {
+        // Nothing of ours throws anything else; still no failure may pass unreported.
+        err << "fermicalc-batch: unknown error\n";
     }
+    for (const std::string& path : written) err << "already written: " << path << '\n';
+    return 2;
 }
 
 }  // namespace fermi::batch

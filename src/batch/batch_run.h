@@ -14,8 +14,10 @@ namespace fermi::batch {
 RunInputs InputsFor(const Options& o);
 
 /// Runs the batch command: the calculation or a load, then the rows to out (or the files
-/// asked for, as the window writes them) and the summary to err. Returns the exit status
-/// (0, or 2 for a refused input or file, or a file that cannot be written).
+/// asked for, as the window writes them) and the summary to err. Returns the exit status:
+/// 0, or 2 after any failure (a refused input or file, a file that cannot be written, rows
+/// that do not reach out, anything thrown), with its message and the files already
+/// written on err.
 int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err);
 
 }  // namespace fermi::batch

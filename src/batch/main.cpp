@@ -4,23 +4,33 @@
 #include <string>
 #include <vector>
 
+#include "batch_files.h"
 #include "batch_options.h"
 #include "batch_run.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    std::vector<std::string> args(argv + 1, argv + argc);
-    fermi::batch::Options options;
+    // Any failure ends the tool with its message and status 2, never with an abort.
     try {
-        options = fermi::batch::ParseOptions(args);
-    } catch (const std::invalid_argument& e) {
-        std::cerr << "fermicalc-batch: " << e.what() << "\n(see fermicalc-batch --help)\n";
-        return 2;
+        std::vector<std::string> args(argv + 1, argv + argc);
+        fermi::batch::Options options;
+        try {
+            options = fermi::batch::ParseOptions(args);
+        } catch (const std::invalid_argument& e) {
+            std::cerr << "fermicalc-batch: " << e.what() << "\n(see fermicalc-batch --help)\n";
+            return 2;
+        }
+        if (options.help) {
+            std::cout << fermi::batch::UsageText();
+            fermi::batch::FlushOrThrow(std::cout, "standard output");
+            return 0;
+        }
+        fermi::TCalcState state;
+        return fermi::batch::Run(options, state, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "fermicalc-batch: " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << "fermicalc-batch: unknown error\n";
     }
-    if (options.help) {
-        std::cout << fermi::batch::UsageText();
-        return 0;
-    }
-    fermi::TCalcState state;
-    return fermi::batch::Run(options, state, std::cout, std::cerr);
+    return 2;
 }

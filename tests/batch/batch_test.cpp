@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
 #include "batch_options.h"
 #include "batch_run.h"
+#include "calc/errors.h"
 #include "calc/messages.h"
 #include "files/file_errors.h"
 #include "files/file_messages.h"
@@ -50,6 +59,7 @@ TEST(BatchRun, refusals_exit_2_with_the_message) {
          std::vector<Case>{{{"--to", "1000.2"}, "終了温度は1000(K)までの間で設定してください"},
                            {{"--nd1", "lots"}, "'lots' は浮動小数点数ではありません"},
                            {{"--step", "0"}, "0 による浮動小数点数除算"},
+                           {{"--nd1", "1e303"}, "ＮＤ１が大きすぎて計算できません"},
                            {{"--from", "1", "--to", "1000", "--step", "0.001"}, "100000"}}) {
         TCalcState s;
         std::ostringstream out, err;
@@ -85,9 +95,10 @@ TEST(BatchOptions, load_takes_either_result_file_by_its_extension_in_any_case) {
 class BatchFilesTest : public testing::Test {
   protected:
     void SetUp() override {
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
         dir_ = std::filesystem::temp_directory_path() /
-               ("fermi-batch-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("fermi-batch-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -130,16 +141,203 @@ TEST_F(BatchFilesTest, loading_a_condition_without_species_records_the_selected_
 TEST_F(BatchFilesTest, a_refused_file_prints_the_window_message_and_exits_2) {
     Write("cut.kek", "header\r\n39\r\n1E16\r\n");
     EXPECT_EQ(RunBatch({"--load", Path("cut.kek"), "--export", Path("out.txt")}), 2);
-    EXPECT_EQ(err_.str(), FormatFileMessage(kMsgFileUnreadable, Path("cut.kek"), 4) + "\n");
+    EXPECT_EQ(err_.str(), FormatFileMessage(kMsgFileMissingLine, Path("cut.kek"), 4) + "\n");
     EXPECT_FALSE(std::filesystem::exists(Path("out.txt")));
     EXPECT_EQ(RunBatch({"--load", Path("none.ke9")}), 2);
     EXPECT_EQ(err_.str(), FormatMessage(kMsgCannotOpen, Path("none.ke9")) + "\n");
+    Write("empty.ke9", "");
+    EXPECT_EQ(RunBatch({"--load", Path("empty.ke9")}), 2);
+    EXPECT_EQ(err_.str(), FormatFileMessage(kMsgFileMissingLine, Path("empty.ke9"), 1) + "\n");
+    // A FIFO is refused at once instead of waiting for a writer.
+    ASSERT_EQ(::mkfifo(Path("fifo.ke9").c_str(), 0600), 0);
+    EXPECT_EQ(RunBatch({"--load", Path("fifo.ke9")}), 2);
+    EXPECT_EQ(err_.str(), FormatMessage(kMsgNotRegularFile, Path("fifo.ke9")) + "\n");
 }
 
-TEST_F(BatchFilesTest, a_file_that_cannot_be_created_exits_2) {
-    const std::string target = Path("missing/run.txt");
-    EXPECT_EQ(RunBatch({"--to", "20", "--step", "1", "--export", target}), 2);
-    EXPECT_EQ(err_.str(), FormatMessage(kMsgCannotCreate, target) + "\n");
+// Where the outputs go, by what their names stand for, and what a failure reports. Paths
+// are in the test's folder; "{}" stands for it.
+struct OutputCase {
+    std::string name;
+    bool needsRoot;
+    std::function<void(const std::filesystem::path& dir)> make;  // what is there before
+    std::vector<std::string> args;
+    int status;
+    std::string out;  // standard output, exactly
+    std::string err;  // standard error, exactly; "" when the run succeeds (summary only)
+    std::function<void(const std::filesystem::path& dir)> check;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The rows of the text export for 10 K to 12 K by 1 K, CR LF after each.
+const std::string kExportRows =
+    "10.0 1.1488974131 4420509295560.34 0\r\n11.0 1.1486614513 37119785592741.9 0\r\n";
+
+std::string Reason(int error) {
+    return std::strerror(error);
+}
+
+std::string Created(const std::filesystem::path& path, int error) {
+    return EFCreateError(path.string(), Reason(error)).what();
+}
+
+bool Exists(const std::filesystem::path& p) {
+    return std::filesystem::exists(std::filesystem::symlink_status(p));
+}
+
+std::vector<OutputCase> OutputCases() {
+    namespace fs = std::filesystem;
+    const std::vector<std::string> run{"--to", "12", "--step", "1"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), run.begin(), run.end());
+        return more;
+    };
+    auto nothing = [](const fs::path&) {};
+    return {
+        {"dash_is_standard_output", false, nothing, with({"--export", "-"}), 0, kExportRows, "",
+         [](const fs::path&) { EXPECT_FALSE(Exists("-")); }},
+        {"dev_stdout_is_standard_output", false, nothing, with({"--export", "/dev/stdout"}), 0,
+         kExportRows, "", [](const fs::path&) { EXPECT_TRUE(fs::is_symlink("/dev/stdout")); }},
+        {"a_fifo_is_written_into", false,
+         [](const fs::path& dir) { ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0666), 0); },
+         with({"--export", "{}/pipe"}), 0, "", "",
+         [](const fs::path& dir) { EXPECT_TRUE(fs::is_fifo(dir / "pipe")); }},
+        {"a_null_device_is_written_into", true,
+         [](const fs::path& dir) {
+             ASSERT_EQ(::mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+         },
+         with({"--export", "{}/null"}), 0, "", "",
+         [](const fs::path& dir) { EXPECT_TRUE(fs::is_character_file(dir / "null")); }},
+        {"a_full_device_fails_with_the_reason", true,
+         [](const fs::path& dir) {
+             ASSERT_EQ(::mknod((dir / "full").c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
+         },
+         with({"--export", "{}/full"}), 2, "", "{full: ENOSPC}",
+         [](const fs::path& dir) { EXPECT_TRUE(fs::is_character_file(dir / "full")); }},
+        {"a_read_only_file_is_refused", false,
+         [](const fs::path& dir) {
+             std::ofstream(dir / "old.txt") << "old";
+             fs::permissions(dir / "old.txt", fs::perms::owner_read);
+         },
+         with({"--export", "{}/old.txt"}), 2, "", "{old.txt: EACCES}",
+         [](const fs::path& dir) {
+             std::ifstream in(dir / "old.txt");
+             std::string text;
+             in >> text;
+             EXPECT_EQ(text, "old");
+         }},
+        {"a_file_that_cannot_be_created_exits_2", false, nothing,
+         with({"--export", "{}/missing/run.txt"}), 2, "", "{missing/run.txt: ENOENT}",
+         [](const fs::path&) {}},
+        {"a_failure_after_a_written_file_names_it", false, nothing,
+         with({"--save-kek", "{}/a.kek", "--save-ke9", "{}/b.ke9", "--export", "{}/missing/c.txt"}),
+         2, "", "{missing/c.txt: ENOENT}already written: {}/a.kek\nalready written: {}/b.ke9\n",
+         [](const fs::path& dir) {
+             EXPECT_TRUE(fs::exists(dir / "a.kek"));
+             EXPECT_TRUE(fs::exists(dir / "b.ke9"));
+         }},
+    };
+}
+
+// Replaces "{}" with the folder and "{name: ERRNO}" with the line of the creation error.
+std::string Expand(std::string text, const std::filesystem::path& dir) {
+    const std::map<std::string, int> errors{
+        {"ENOSPC", ENOSPC}, {"EACCES", EACCES}, {"ENOENT", ENOENT}};
+    for (std::size_t at; (at = text.find("{", 0)) != std::string::npos;) {
+        const std::size_t end = text.find('}', at);
+        const std::string inside = text.substr(at + 1, end - at - 1);
+        std::string replacement = dir.string();
+        if (const std::size_t colon = inside.find(": "); colon != std::string::npos) {
+            replacement =
+                Created(dir / inside.substr(0, colon), errors.at(inside.substr(colon + 2))) + "\n";
+        }
+        text.replace(at, end - at + 1, replacement);
+    }
+    return text;
+}
+
+class BatchOutputTest : public BatchFilesTest, public testing::WithParamInterface<OutputCase> {};
+
+TEST_P(BatchOutputTest, writes_each_kind_of_output_as_a_user_expects) {
+    const OutputCase& c = GetParam();
+    if (c.needsRoot && ::geteuid() != 0) GTEST_SKIP() << "needs root to make the device";
+    c.make(dir_);
+    std::vector<std::string> args;
+    for (const std::string& a : c.args) args.push_back(Expand(a, dir_));
+    // A FIFO's reader, as the user's other program would be; the rows fit in the pipe.
+    const int reader = std::filesystem::is_fifo(dir_ / "pipe")
+                           ? ::open((dir_ / "pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
+                           : -1;
+    const int status = RunBatch(args);
+    if (reader >= 0) {
+        std::string piped;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) piped.append(buffer, n);
+        ::close(reader);
+        EXPECT_EQ(piped, kExportRows);
+    }
+    EXPECT_EQ(status, c.status) << err_.str();
+    EXPECT_EQ(out_.str(), c.out);
+    if (c.status == 0) {
+        EXPECT_EQ(err_.str(), "verdict: 電子 n型\nrows recorded: 3, rows exported: 2\n");
+    } else {
+        EXPECT_EQ(err_.str(), Expand(c.err, dir_));
+    }
+    c.check(dir_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, BatchOutputTest, testing::ValuesIn(OutputCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// A stream buffer that fails every write: by throwing what it is given, or (with nothing
+// to throw) by refusing the bytes as a full disk does.
+class FailingBuffer : public std::streambuf {
+  public:
+    explicit FailingBuffer(std::function<void()> fail) : fail_(std::move(fail)) {}
+
+  protected:
+    int_type overflow(int_type) override {
+        if (fail_) fail_();
+        return traits_type::eof();
+    }
+
+  private:
+    std::function<void()> fail_;
+};
+
+// Whatever stops the run, it ends with the message and status 2, never with an abort.
+TEST(BatchRun, every_failure_prints_its_message_and_exits_2) {
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"rows refused by standard output", nullptr,
+         "fermicalc-batch: cannot write to "
+         "standard output"},
+        {"a runtime error", [] { throw std::runtime_error("disk on fire"); },
+         "fermicalc-batch: disk on fire"},
+        {"no memory", [] { throw std::bad_alloc(); }, "fermicalc-batch: std::bad_alloc"},
+        {"something that is no exception", [] { throw 42; }, "fermicalc-batch: unknown error"},
+    };
+    for (const Case& c : cases) {
+        FailingBuffer buffer(c.fail);
+        std::ostream out(&buffer);
+        if (c.fail) out.exceptions(std::ios::badbit);  // let the buffer's exception through
+        std::ostringstream err;
+        TCalcState s;
+        int status = -1;
+        try {
+            status = batch::Run(ParseOptions({"--to", "12", "--step", "1"}), s, out, err);
+        } catch (...) {
+            ADD_FAILURE() << c.name << ": an exception left the run";
+        }
+        EXPECT_EQ(status, 2) << c.name;
+        EXPECT_EQ(err.str().substr(0, c.message.size()), c.message) << c.name << ": " << err.str();
+    }
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ EZeroDivide::EZeroDivide() : PlatformError(std::string(kMsgZeroDivide)) {}
 ERangeError::ERangeError(const std::string& property)
     : PlatformError(FormatMessage(kMsgOutOfRange, property)) {}
 
-EFCreateError::EFCreateError(const std::string& fileName)
-    : PlatformError(FormatMessage(kMsgCannotCreate, fileName)) {}
+EFCreateError::EFCreateError(const std::string& fileName, std::string_view reason)
+    : PlatformError(FormatMessage(kMsgCannotCreate, fileName) +
+                    (reason.empty() ? std::string() : ": " + std::string(reason))) {}
 
 }  // namespace fermi

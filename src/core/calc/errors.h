@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace fermi {
 
@@ -35,10 +36,11 @@ class ERangeError : public PlatformError {
     explicit ERangeError(const std::string& property);
 };
 
-/// A file that cannot be created.
+/// A file that cannot be created; what() names the file, then the reason when one is given
+/// ("ファイル x を作成できません: Permission denied").
 class EFCreateError : public PlatformError {
   public:
-    explicit EFCreateError(const std::string& fileName);
+    explicit EFCreateError(const std::string& fileName, std::string_view reason = {});
 };
 
 /// An input the program refuses with a message of its own (sweep too long, damaged file).

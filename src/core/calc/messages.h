@@ -21,6 +21,11 @@ inline constexpr std::string_view kMsgDonor2EnergyNotPositive = "△ＥＤ２は
 inline constexpr std::string_view kMsgAcceptor2EnergyNotPositive = "△ＥＡ２は０以上の値です";
 inline constexpr std::string_view kMsgProgramError = "プログラム上にエラーが発生しました";
 inline constexpr std::string_view kMsgRunFinished = "計算終了しました";
+// A concentration whose value in m^-3 would be infinite: the sweep would show "INF".
+inline constexpr std::string_view kMsgDonor1DensityTooLarge = "ＮＤ１が大きすぎて計算できません";
+inline constexpr std::string_view kMsgDonor2DensityTooLarge = "ＮＤ２が大きすぎて計算できません";
+inline constexpr std::string_view kMsgAcceptor1DensityTooLarge = "ＮＡ１が大きすぎて計算できません";
+inline constexpr std::string_view kMsgAcceptor2DensityTooLarge = "ＮＡ２が大きすぎて計算できません";
 inline constexpr std::string_view kTitleError = "エラー";
 inline constexpr std::string_view kTitleWarning = "警告";
 inline constexpr std::string_view kTitleCaution = "注意";
@@ -64,6 +69,14 @@ inline constexpr Message kMsgBoxAcceptor2EnergyNotPositive{kMsgAcceptor2EnergyNo
                                                            kTitleCaution, MessageIcon::Warning};
 inline constexpr Message kMsgBoxProgramError{kMsgProgramError, kTitleWarning, MessageIcon::Error};
 inline constexpr Message kMsgBoxRunFinished{kMsgRunFinished, kTitleInfo, MessageIcon::Information};
+inline constexpr Message kMsgBoxDonor1DensityTooLarge{kMsgDonor1DensityTooLarge, kTitleCaution,
+                                                      MessageIcon::Warning};
+inline constexpr Message kMsgBoxDonor2DensityTooLarge{kMsgDonor2DensityTooLarge, kTitleCaution,
+                                                      MessageIcon::Warning};
+inline constexpr Message kMsgBoxAcceptor1DensityTooLarge{kMsgAcceptor1DensityTooLarge,
+                                                         kTitleCaution, MessageIcon::Warning};
+inline constexpr Message kMsgBoxAcceptor2DensityTooLarge{kMsgAcceptor2DensityTooLarge,
+                                                         kTitleCaution, MessageIcon::Warning};
 
 /// Replaces the first "%s" of a message with text.
 std::string FormatMessage(std::string_view pattern, std::string_view text);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/run_inputs.h"
 
+#include <cmath>
 #include <limits>
+#include <utility>
 
 #include "calc/constants.h"
 #include "calc/number_text.h"
@@ -117,13 +119,22 @@ const Message* ReadConditionInputs(TCalcState& s, const DopantTexts& texts) {
     zero(condition->donor2, s.DeltaEd2, s.Nd2);
     zero(condition->acceptor1, s.DeltaEa1, s.Na1);
     zero(condition->acceptor2, s.DeltaEa2, s.Na2);
+    // A value beyond about 1.8e302 cm^-3 would be infinite in m^-3 and calculated as such.
+    for (const auto& [n, message] : {std::pair{s.Nd1, &kMsgBoxDonor1DensityTooLarge},
+                                     std::pair{s.Nd2, &kMsgBoxDonor2DensityTooLarge},
+                                     std::pair{s.Na1, &kMsgBoxAcceptor1DensityTooLarge},
+                                     std::pair{s.Na2, &kMsgBoxAcceptor2DensityTooLarge}}) {
+        if (!std::isfinite(InCubicMetres(n))) return message;
+    }
     return nullptr;
 }
 
+double InCubicMetres(double concentration) {
+    return static_cast<double>(static_cast<long double>(concentration) * kPerCubicCentimetre);
+}
+
 void ConvertConcentrations(TCalcState& s) {
-    for (double* n : {&s.Nd1, &s.Nd2, &s.Na1, &s.Na2}) {
-        *n = static_cast<double>(static_cast<long double>(*n) * kPerCubicCentimetre);
-    }
+    for (double* n : {&s.Nd1, &s.Nd2, &s.Na1, &s.Na2}) *n = InCubicMetres(*n);
 }
 
 Verdict MajorityCarrier(const TCalcState& s) {

@@ -11,6 +11,7 @@
 #include "calc/run_inputs.h"
 #include "calc/sweep.h"
 #include "conditions/selection_model.h"
+#include "files/atomic_write.h"
 #include "files/result_file.h"
 #include "views/plot_data.h"
 
@@ -44,6 +45,11 @@ class CommandHost {
     virtual std::optional<std::string> AskFileName(FileRole role, const std::string* startName) = 0;
     /// The operating system's platform id, or nothing when the query fails.
     virtual std::optional<int> PlatformId() = 0;
+    /// Writes a file the user chose, whole or not at all; throws EFCreateError naming the
+    /// file and the reason. The batch tool holds its files back until all are built.
+    virtual void WriteFile(const std::string& path, std::string_view bytes) {
+        WriteFileAtomically(path, bytes);
+    }
 
     /// The inputs and selections as the user left them.
     virtual RunInputs Inputs() = 0;

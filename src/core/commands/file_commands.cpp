@@ -8,7 +8,6 @@
 
 #include "calc/row_count.h"
 #include "conditions/conditions.h"
-#include "files/atomic_write.h"
 #include "files/file_errors.h"
 #include "files/file_messages.h"
 #include "files/ke9_file.h"
@@ -24,7 +23,7 @@ namespace {
 void SaveResultFile(TCalcState& s, CommandHost& host, FileRole role, const std::string& bytes) {
     if (const std::optional<std::string> name = host.AskFileName(role, &s.ResultFileName)) {
         s.ResultFileName = *name;
-        WriteFileAtomically(*name, bytes);
+        host.WriteFile(*name, bytes);
     }
 }
 
@@ -103,10 +102,10 @@ int ProgressRange(const FileParameters& p) {
 
 void SaveKe9File(TCalcState& s, CommandHost& host) {
     host.ClearPane(Pane::Settings);
-    // Without a condition the file would lack its first nine lines and could not be
-    // loaded as it was meant.
-    if (!FindCondition(s.ConditionKind)) {
-        host.ShowMessage(kMsgBoxNothingToSave);
+    // Only a file that loads again is written: without a condition it would lack its
+    // first nine lines, and without a Run its temperatures are none the loader takes.
+    if (const Message* refusal = Ke9SaveRefusal(s)) {
+        host.ShowMessage(*refusal);
         return;
     }
     RefreshDopantValues(s, host.Inputs().dopants);
@@ -117,6 +116,12 @@ void SaveKe9File(TCalcState& s, CommandHost& host) {
 }
 
 void SaveKekFile(TCalcState& s, CommandHost& host) {
+    // Only a whole result makes a file that loads again; after start-up, Clear, a refused
+    // Run or a refused or cancelled .ke9 load the columns hold none.
+    if (const Message* refusal = KekSaveRefusal(s)) {
+        host.ShowMessage(*refusal);
+        return;
+    }
     RefreshDopantValues(s, host.Inputs().dopants);
     const std::vector<std::string> lines = KekLines(s);
     host.SetPaneLines(Pane::Result, lines);
@@ -184,7 +189,7 @@ void ExportTextFile(TCalcState& s, CommandHost& host) {
         // Only the rows the columns still hold (none after Clear).
         const std::vector<std::string> rows = TextExportRows(s);
         host.SetPaneLines(s.PlatformKind == 1 ? Pane::RichText : Pane::Result, rows);
-        WriteFileAtomically(*name, TextExportBytes(s));
+        host.WriteFile(*name, TextExportBytes(s));
     }
     host.ShowMessage(kMsgBoxSaved);
 }

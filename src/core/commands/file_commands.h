@@ -12,15 +12,19 @@ namespace fermi {
 // The File menu's commands. Each save stages the lines of its file in a hidden pane, as
 // the panes' save-to-file did, and writes the file whole or not at all; each load resets
 // the views, reads and checks the whole file before it changes anything, and then
-// restores the result, the selections and the inputs. Conversion errors, damaged files
-// and files that cannot be written propagate as exceptions.
+// restores the result, the selections and the inputs. A save is refused with a caution
+// box, before its dialog, when its file would not load again. Conversion errors, damaged
+// files and files that cannot be written propagate as exceptions; a file that is not a
+// regular one is refused at its load, through the Retry/Cancel box.
 
-/// The 9x-family save (".ke9"): refused without a recorded condition; otherwise the
-/// parameters from the inputs, written to the file chosen from ResultFileName.
+/// The 9x-family save (".ke9"): refused (Ke9SaveRefusal) unless the file would load
+/// again, so without a recorded condition or the range of a Run; otherwise the parameters
+/// from the inputs, written to the file chosen from ResultFileName.
 void SaveKe9File(TCalcState& s, CommandHost& host);
 
-/// The NT-family save (".kek"): the parameters from the inputs and the recorded rows,
-/// written to the file chosen from ResultFileName; the same on every platform family.
+/// The NT-family save (".kek"): refused (KekSaveRefusal) unless the columns hold the whole
+/// result of the recorded range; otherwise the parameters from the inputs and the recorded
+/// rows, written to the file chosen from ResultFileName; the same on every platform family.
 void SaveKekFile(TCalcState& s, CommandHost& host);
 
 /// The 9x-family load (".ke9"): the file's parameters, recalculated. Returns what was

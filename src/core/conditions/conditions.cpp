@@ -94,6 +94,10 @@ const SpeciesInfo* FindSpecies(bool donor, std::int32_t code) {
     return nullptr;
 }
 
+bool IsSpeciesCode(bool donor, std::int32_t code) {
+    return code == 0 || FindSpecies(donor, code) != nullptr;
+}
+
 const SpeciesInfo* FindSpeciesBySymbol(std::string_view symbol) {
     for (std::size_t i = 0; i < kSymbols.size(); ++i) {
         if (kSymbols[i] == symbol) return &kSpeciesTable[i];

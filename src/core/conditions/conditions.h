@@ -66,6 +66,9 @@ const ConditionInfo* FindCondition(std::int32_t kind);
 const std::array<SpeciesInfo, 7>& Species();
 /// The species of that kind with this code, or nullptr when no button has it.
 const SpeciesInfo* FindSpecies(bool donor, std::int32_t code);
+/// Whether a species code may stand in the record and its files: a button's code, or 0,
+/// which the record holds until a species or condition button has been chosen.
+bool IsSpeciesCode(bool donor, std::int32_t code);
 /// The species named by its element symbol (Sb, P, As, B, Al, Ga, In), or nullptr.
 const SpeciesInfo* FindSpeciesBySymbol(std::string_view symbol);
 

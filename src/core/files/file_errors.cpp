@@ -8,12 +8,22 @@ namespace fermi {
 
 std::string FormatFileMessage(std::string_view pattern, std::string_view fileName,
                               long long number) {
-    std::string out(pattern);
-    if (const std::size_t at = out.find("%s"); at != std::string::npos) {
-        out.replace(at, 2, fileName);
-    }
-    if (const std::size_t at = out.find("%d"); at != std::string::npos) {
-        out.replace(at, 2, IntToStr(number));
+    std::string out;
+    out.reserve(pattern.size() + fileName.size() + 20);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size()) {
+            if (pattern[i + 1] == 's') {
+                out += fileName;
+                ++i;
+                continue;
+            }
+            if (pattern[i + 1] == 'd') {
+                out += IntToStr(number);
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
     }
     return out;
 }
@@ -23,7 +33,7 @@ FileRefused::FileRefused(std::string_view pattern, std::string fileName, long lo
       fileName_(std::move(fileName)),
       number_(number) {}
 
-FileOpenError::FileOpenError(std::string fileName)
-    : InputRefused(FormatMessage(kMsgCannotOpen, fileName)), fileName_(std::move(fileName)) {}
+FileOpenError::FileOpenError(std::string fileName, std::string_view pattern)
+    : InputRefused(FormatFileMessage(pattern, fileName, 0)), fileName_(std::move(fileName)) {}
 
 }  // namespace fermi

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/errors.h"
+#include "files/file_messages.h"
 
 namespace fermi {
 
@@ -22,17 +23,19 @@ class FileRefused : public InputRefused {
     long long number_;
 };
 
-/// A file chosen for a load that cannot be opened (kMsgCannotOpen).
+/// A file chosen for a load that cannot be opened: kMsgCannotOpen, or another message with
+/// the file name in place of its %s.
 class FileOpenError : public InputRefused {
   public:
-    explicit FileOpenError(std::string fileName);
+    explicit FileOpenError(std::string fileName, std::string_view pattern = kMsgCannotOpen);
     const std::string& FileName() const { return fileName_; }
 
   private:
     std::string fileName_;
 };
 
-/// Replaces "%s" with the file name and "%d" with the number.
+/// Fills the pattern in one pass: "%s" becomes the file name and "%d" the number, and
+/// what is filled in is never read again, so a name holding "%d" stays as it is.
 std::string FormatFileMessage(std::string_view pattern, std::string_view fileName,
                               long long number);
 

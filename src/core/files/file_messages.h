@@ -25,6 +25,31 @@ inline constexpr std::string_view kMsgFileNegativeStep =
     "ファイル %s の温度間隔が負の値のため読み込めません";
 inline constexpr std::string_view kMsgFileStartNotPositive =
     "ファイル %s の開始温度が 0 K 以下のため読み込めません";
+inline constexpr std::string_view kMsgFileMissingLine =
+    "ファイル %s に %d 行目がないため読み込めません";
+inline constexpr std::string_view kMsgFileCutLine =
+    "ファイル %s の %d 行目が途中で切れているため読み込めません";
+inline constexpr std::string_view kMsgFileRowTooShort =
+    "ファイル %s の %d 行目に数値が 4 つないため読み込めません";
+inline constexpr std::string_view kMsgFileCommaAfterNumber =
+    "ファイル %s の %d 行目の数値に「,」が続いているため読み込めません（小数点は「.」です）";
+inline constexpr std::string_view kMsgFileNotHeader =
+    "ファイル %s の %d 行目が見出し行ではなく数値だけの行のため読み込めません";
+inline constexpr std::string_view kMsgFileConditionOutOfRange =
+    "ファイル %s の %d 行目の条件が 1 から 6 のどれでもないため読み込めません";
+inline constexpr std::string_view kMsgFileDonorOutOfRange =
+    "ファイル %s の %d 行目のドナーの種類が 0 から 3 のどれでもないため読み込めません";
+inline constexpr std::string_view kMsgFileAcceptorOutOfRange =
+    "ファイル %s の %d 行目のアクセプタの種類が 0 から 4 のどれでもないため読み込めません";
+inline constexpr std::string_view kMsgFileConcentrationTooLarge =
+    "ファイル %s の %d 行目の濃度が大きすぎるため読み込めません";
+// A load opens only a regular file: a FIFO or a device would wait for data or never end.
+inline constexpr std::string_view kMsgNotRegularFile =
+    "ファイル %s は通常のファイルではないため開けません";
+
+// Why a save does not replace what its name stands for, when no system error says it: a
+// FIFO or a device.
+inline constexpr std::string_view kReasonNotRegularFile = "通常のファイルではありません";
 
 // The face of the hidden rich-text pane, named in the documents it saves.
 inline constexpr std::string_view kRichTextFont = "ＭＳ Ｐゴシック";

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/ke9_file.h"
 
-#include <sys/stat.h>
-
-#include <fstream>
+#include <utility>
 
 #include "calc/constants.h"
 #include "calc/errors.h"
@@ -13,6 +11,8 @@
 #include "files/file_errors.h"
 #include "files/file_messages.h"
 #include "files/pane_file.h"
+#include "files/read_only_file.h"
+#include "files/value_checks.h"
 #include "files/value_scanner.h"
 
 namespace fermi {
@@ -25,44 +25,53 @@ class Ke9Reader {
   public:
     Ke9Reader(std::streambuf& in, const std::string& fileName) : scan_(in), fileName_(fileName) {}
 
-    // Reads value after value; at the end of the file the remaining values stay as given.
+    // Reads value after value. The dopant lines and the condition (lines 1 to 9) must be
+    // there: values kept from the record would be in m^-3 after a Run. A file that ends
+    // after them, as the nine-line files of the earlier form do, leaves the remaining
+    // values as given.
     FileParameters Read(FileParameters p) {
-        for (double* v :
-             {&p.DeltaEd1, &p.Nd1, &p.DeltaEd2, &p.Nd2, &p.DeltaEa1, &p.Na1, &p.DeltaEa2, &p.Na2}) {
-            if (!Number(*v)) return p;
+        for (const auto& [energy, concentration] :
+             {std::pair{&p.DeltaEd1, &p.Nd1}, std::pair{&p.DeltaEd2, &p.Nd2},
+              std::pair{&p.DeltaEa1, &p.Na1}, std::pair{&p.DeltaEa2, &p.Na2}}) {
+            Required(scan_.ReadDouble(*energy));
+            Discard();
+            Required(scan_.ReadDouble(*concentration));
+            CheckConcentration(scan_, *concentration, fileName_);
             Discard();
         }
-        if (!Integer(p.ConditionKind)) return p;
+        Required(scan_.ReadInt(p.ConditionKind));
+        CheckCondition(scan_, p.ConditionKind, fileName_);
         Discard();
         for (double* v : {&p.TStart, &p.TEnd, &p.TStep}) {
-            if (!Number(*v)) return p;
+            if (!Optional(scan_.ReadDouble(*v))) return p;
             Discard();
         }
         Discard();  // the constant line, whatever it holds
-        if (!Integer(p.DonorSpecies)) return p;
+        if (!Optional(scan_.ReadInt(p.DonorSpecies))) return p;
+        CheckSpecies(scan_, true, p.DonorSpecies, fileName_);
         Discard();
-        Integer(p.AcceptorSpecies);
+        if (Optional(scan_.ReadInt(p.AcceptorSpecies))) {
+            CheckSpecies(scan_, false, p.AcceptorSpecies, fileName_);
+        }
         return p;
     }
 
   private:
-    // False at the end of the file.
-    bool Check(ValueScanner::Result r) {
-        switch (r) {
-            case ValueScanner::Result::Ok:
-                return true;
-            case ValueScanner::Result::End:
-                return false;
-            case ValueScanner::Result::LineTooLong:
-                throw FileRefused(kMsgFileLineTooLong, fileName_, scan_.Line());
-            case ValueScanner::Result::NotANumber:
-                break;
+    // A value the file must hold; its end there names the line the value belongs on.
+    void Required(ValueScanner::Result r) {
+        if (r == ValueScanner::Result::End) {
+            const long long line = scan_.AtLineStart() ? scan_.Line() : scan_.Line() + 1;
+            throw FileRefused(kMsgFileMissingLine, fileName_, line);
         }
-        throw FileRefused(kMsgFileUnreadable, fileName_, scan_.Line());
+        Optional(r);
     }
-    void Discard() { Check(scan_.DiscardLine(kLineLimit)); }
-    bool Number(double& v) { return Check(scan_.ReadDouble(v)); }
-    bool Integer(std::int32_t& v) { return Check(scan_.ReadInt(v)); }
+    // False at the end of the file.
+    bool Optional(ValueScanner::Result r) {
+        if (r == ValueScanner::Result::End) return false;
+        if (r != ValueScanner::Result::Ok) RefuseScan(scan_, r, fileName_);
+        return true;
+    }
+    void Discard() { Optional(scan_.DiscardLine(kLineLimit)); }
 
     ValueScanner scan_;
     const std::string& fileName_;
@@ -103,6 +112,19 @@ std::vector<std::string> Ke9Lines(const TCalcState& s) {
     return ParameterLines(s);
 }
 
+const Message* Ke9SaveRefusal(const TCalcState& s) {
+    if (!FindCondition(s.ConditionKind)) return &kMsgBoxNothingToSave;
+    // The loader's own checks, so that the two cannot drift apart.
+    try {
+        CheckKe9Parameters(FileParameters::From(s), s.ResultFileName);
+    } catch (const InputRefused&) {
+        return &kMsgBoxNothingToSave;
+    } catch (const PlatformError&) {
+        return &kMsgBoxNothingToSave;
+    }
+    return nullptr;
+}
+
 std::string Ke9FileBytes(TCalcState& s, const DopantTexts& texts) {
     RefreshDopantValues(s, texts);
     return PlainTextFile(Ke9Lines(s));
@@ -115,12 +137,7 @@ FileParameters ParseKe9File(std::string_view bytes, const std::string& fileName,
 }
 
 FileParameters ReadKe9File(const std::string& path, const FileParameters& earlier) {
-    struct stat st {};
-    std::filebuf file;
-    if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode) ||
-        !file.open(path, std::ios::in | std::ios::binary)) {
-        throw FileOpenError(path);
-    }
+    ReadOnlyFile file(path);
     return ReadChecked(file, path, earlier);
 }
 
@@ -145,6 +162,8 @@ LoadedResult ApplyKe9File(TCalcState& s, const FileParameters& file, SweepObserv
     ConvertConcentrations(s);
     ComputeStepCount(s);
     if (s.StepCount < 0) throw ERangeError(std::string(kProgressBarClass));
+    // The recomputed rows replace whatever the columns held.
+    s.ClearColumns();
     RunSweep(s, observer);
     LoadedResult result;
     result.recordedRows = s.ResultCount;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/calc_state.h"
+#include "calc/messages.h"
 #include "calc/run_inputs.h"
 #include "calc/sweep.h"
 #include "files/result_file.h"
@@ -19,16 +20,24 @@ namespace fermi {
 /// is not 1 to 6.
 std::vector<std::string> Ke9Lines(const TCalcState& s);
 
+/// Whether the 9x-family save may write: only a file that loads again, so a condition 1 to
+/// 6 and a temperature range that CheckKe9Parameters accepts. Returns kMsgBoxNothingToSave
+/// when not (right after start-up, after choosing a condition without a Run, after a Run
+/// refused for its temperatures), nullptr when it may.
+const Message* Ke9SaveRefusal(const TCalcState& s);
+
 /// The save: refreshes the dopant values from the inputs (conversion errors are thrown
 /// before anything is built) and returns the file's bytes.
 std::string Ke9FileBytes(TCalcState& s, const DopantTexts& texts);
 
-/// Reads a ".ke9" file held in memory; fileName is for messages. A file that ends early
-/// leaves the missing values as `earlier` has them (FileParameters::From the record).
-/// Then checks the values before anything is computed: FileRefused for a line that
-/// cannot be read or is too long, a negative step, a start of 0 K or below, or a sweep of
-/// more than kMaxSweepRows temperatures; EZeroDivide for a step of 0; ERangeError for the
-/// progress bar when the range runs backwards.
+/// Reads a ".ke9" file held in memory; fileName is for messages. A file that ends after
+/// its condition (line 9) leaves the missing values as `earlier` has them
+/// (FileParameters::From the record). FileRefused, naming the line, for a file that ends
+/// before that, a line that cannot be read or is too long, a number followed by a
+/// decimal comma, or a condition, species code or concentration out of its range. Then
+/// checks the values before anything is computed: FileRefused for a negative step, a
+/// start of 0 K or below, or a sweep of more than kMaxSweepRows temperatures; EZeroDivide
+/// for a step of 0; ERangeError for the progress bar when the range runs backwards.
 FileParameters ParseKe9File(std::string_view bytes, const std::string& fileName,
                             const FileParameters& earlier);
 
@@ -36,7 +45,7 @@ FileParameters ParseKe9File(std::string_view bytes, const std::string& fileName,
 void CheckKe9Parameters(const FileParameters& p, const std::string& fileName);
 
 /// Opens and reads the file at path as ParseKe9File does; FileOpenError when it cannot be
-/// opened.
+/// opened or is not a regular file.
 FileParameters ReadKe9File(const std::string& path, const FileParameters& earlier);
 
 /// What the load resets in the record before it reads anything (also when its dialog is
@@ -46,7 +55,8 @@ void ResetForKe9Load(TCalcState& s);
 /// Recomputes a read file: stores the values, sets the constants (silicon unless the
 /// base material is already loaded), converts the concentrations to m^-3, sets
 /// StepCount, runs the sweep from row 0 without the Run's checks, takes the verdict,
-/// plots, and turns the concentrations back to cm^-3. The columns are not emptied first.
+/// plots, and turns the concentrations back to cm^-3. The recomputed rows replace the
+/// columns.
 LoadedResult ApplyKe9File(TCalcState& s, const FileParameters& file,
                           SweepObserver* observer = nullptr);
 

@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/kek_file.h"
 
-#include <sys/stat.h>
-
-#include <fstream>
+#include <utility>
 
 #include "calc/constants.h"
 #include "calc/errors.h"
 #include "calc/messages.h"
 #include "calc/number_text.h"
 #include "calc/row_count.h"
+#include "conditions/conditions.h"
 #include "files/file_errors.h"
 #include "files/file_messages.h"
 #include "files/pane_file.h"
+#include "files/read_only_file.h"
 #include "files/text_export.h"
+#include "files/value_checks.h"
 #include "files/value_scanner.h"
 
 namespace fermi {
@@ -22,6 +23,24 @@ namespace {
 // The loader discards the rest of a line through its LF, at most this many bytes.
 constexpr std::size_t kLineLimit = 499;
 
+// Whether a line holds numbers and nothing else, as a row of the text export does.
+bool OnlyNumbers(std::string_view line) {
+    bool any = false;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const std::size_t end = line.find_first_of(" \t\r\v\f", i);
+        const std::string_view word = line.substr(i, end - i);
+        if (!word.empty()) {
+            double value = 0;
+            if (!TryStrToFloat(word, value)) return false;
+            any = true;
+        }
+        if (end == std::string_view::npos) break;
+        i = end + 1;
+    }
+    return any;
+}
+
 class KekReader {
   public:
     KekReader(std::streambuf& in, const std::string& fileName) : scan_(in), fileName_(fileName) {}
@@ -29,14 +48,23 @@ class KekReader {
     KekFile Read() {
         KekFile f;
         FileParameters& p = f.parameters;
-        Discard();  // the header line
-        Number(p.DeltaEd1);
-        for (double* v : {&p.Nd1, &p.DeltaEd2, &p.Nd2, &p.DeltaEa1, &p.Na1, &p.DeltaEa2, &p.Na2}) {
+        // The header line is skipped whatever it holds (its encoding may differ), but a
+        // line of numbers alone is a text export or a file that lost its header.
+        std::string header;
+        Check(scan_.DiscardLine(kLineLimit, &header));
+        if (OnlyNumbers(header)) throw FileRefused(kMsgFileNotHeader, fileName_, 1);
+        // Each dopant's energy, then its concentration.
+        for (const auto& [energy, concentration] :
+             {std::pair{&p.DeltaEd1, &p.Nd1}, std::pair{&p.DeltaEd2, &p.Nd2},
+              std::pair{&p.DeltaEa1, &p.Na1}, std::pair{&p.DeltaEa2, &p.Na2}}) {
+            Number(*energy);
             Discard();
-            Number(*v);
+            Number(*concentration);
+            CheckConcentration(scan_, *concentration, fileName_);
+            Discard();
         }
-        Discard();
         Integer(p.ConditionKind);
+        CheckCondition(scan_, p.ConditionKind, fileName_);
         for (double* v : {&p.TStart, &p.TEnd, &p.TStep}) {
             Discard();
             Number(*v);
@@ -44,8 +72,10 @@ class KekReader {
         Discard();  // the rest of the step's line
         Discard();  // the constant line, whatever it holds
         Integer(p.DonorSpecies);
+        CheckSpecies(scan_, true, p.DonorSpecies, fileName_);
         Discard();
         Integer(p.AcceptorSpecies);
+        CheckSpecies(scan_, false, p.AcceptorSpecies, fileName_);
 
         const long long k = RowCount(p.TStart, p.TEnd, p.TStep);  // EZeroDivide for a step of 0
         if (k < 0) throw ERangeError(std::string(kProgressBarClass));
@@ -55,19 +85,21 @@ class KekReader {
         for (KekRow& row : f.rows) {
             Discard();
             Number(row.Temperature);
-            Number(row.FermiLevel);
-            Number(row.ElectronDensity);
-            Number(row.HoleDensity);
+            // The other three on the same line: a row short of a number would otherwise
+            // take it from the next row and shift every row after it.
+            for (double* v : {&row.FermiLevel, &row.ElectronDensity, &row.HoleDensity}) {
+                Check(scan_.ReadDoubleOnLine(*v));
+            }
         }
+        // The last row ends with a line end too; a file cut inside its last number would
+        // otherwise load what is left of that number.
+        Discard();
         return f;
     }
 
   private:
     void Check(ValueScanner::Result r) {
-        if (r == ValueScanner::Result::Ok) return;
-        const std::string_view pattern =
-            r == ValueScanner::Result::LineTooLong ? kMsgFileLineTooLong : kMsgFileUnreadable;
-        throw FileRefused(pattern, fileName_, scan_.Line());
+        if (r != ValueScanner::Result::Ok) RefuseScan(scan_, r, fileName_);
     }
     void Discard() { Check(scan_.DiscardLine(kLineLimit)); }
     void Number(double& v) { Check(scan_.ReadDouble(v)); }
@@ -86,6 +118,15 @@ std::vector<std::string> KekLines(const TCalcState& s) {
     return lines;
 }
 
+const Message* KekSaveRefusal(const TCalcState& s) {
+    if (!FindCondition(s.ConditionKind) || !(s.TStep > 0)) return &kMsgBoxNothingToSave;
+    const long long k = RowCount(s.TStart, s.TEnd, s.TStep);
+    if (k < 0 || k > kMaxSweepRows || s.ResultCount != k || s.ColumnRows() <= k) {
+        return &kMsgBoxNothingToSave;
+    }
+    return nullptr;
+}
+
 std::string KekFileBytes(TCalcState& s, const DopantTexts& texts) {
     RefreshDopantValues(s, texts);
     return PlainTextFile(KekLines(s));
@@ -97,12 +138,7 @@ KekFile ParseKekFile(std::string_view bytes, const std::string& fileName) {
 }
 
 KekFile ReadKekFile(const std::string& path) {
-    struct stat st {};
-    std::filebuf file;
-    if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode) ||
-        !file.open(path, std::ios::in | std::ios::binary)) {
-        throw FileOpenError(path);
-    }
+    ReadOnlyFile file(path);
     return KekReader(file, path).Read();
 }
 
@@ -112,8 +148,12 @@ LoadedResult ApplyKekFile(TCalcState& s, const KekFile& file, SweepObserver* obs
     s.StepCount = k;
     s.GridRowCount = k;
     if (observer) observer->GridRowCountChanged(k + 3);
-    // Loaded rows carry no solver diagnostics; old ones would describe other rows.
-    s.Diagnostics.clear();
+    // The file's rows replace the columns; loaded rows carry no solver diagnostics.
+    s.ClearColumns();
+    for (TResultColumn* column :
+         {&s.TemperatureColumn, &s.FermiColumn, &s.ElectronColumn, &s.HoleColumn}) {
+        column->Reserve(file.rows.size());
+    }
     for (std::size_t i = 0; i < file.rows.size(); ++i) {
         const KekRow& row = file.rows[i];
         s.LoopIndex = static_cast<std::int32_t>(i);
@@ -121,15 +161,10 @@ LoadedResult ApplyKekFile(TCalcState& s, const KekFile& file, SweepObserver* obs
         s.FermiLevel = row.FermiLevel;
         s.ElectronDensity = row.ElectronDensity;
         s.HoleDensity = row.HoleDensity;
-        const std::string placeholder = IntToStr(s.LoopIndex);
-        s.TemperatureColumn.Append(placeholder);
-        s.FermiColumn.Append(placeholder);
-        s.ElectronColumn.Append(placeholder);
-        s.HoleColumn.Append(placeholder);
-        s.TemperatureColumn.Element(i) = FloatToStr(row.Temperature);
-        s.FermiColumn.Element(i) = FloatToStr(row.FermiLevel);
-        s.ElectronColumn.Element(i) = FloatToStr(row.ElectronDensity);
-        s.HoleColumn.Element(i) = FloatToStr(row.HoleDensity);
+        s.TemperatureColumn.Append(FloatToStr(row.Temperature));
+        s.FermiColumn.Append(FloatToStr(row.FermiLevel));
+        s.ElectronColumn.Append(FloatToStr(row.ElectronDensity));
+        s.HoleColumn.Append(FloatToStr(row.HoleDensity));
         if (observer) observer->RowRecorded(static_cast<int>(i));
     }
     LoadedResult result;

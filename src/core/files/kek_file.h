@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/calc_state.h"
+#include "calc/messages.h"
 #include "calc/run_inputs.h"
 #include "calc/sweep.h"
 #include "files/result_file.h"
@@ -33,24 +34,33 @@ struct KekFile {
 /// ResultCount inclusive (never beyond the shortest column).
 std::vector<std::string> KekLines(const TCalcState& s);
 
+/// Whether the NT-family save may write: only a file that loads again. That needs a
+/// condition 1 to 6 and the whole result of the recorded temperature range: K from TStart,
+/// TEnd and TStep within the loader's limit, ResultCount equal to K and rows 0 to K in the
+/// columns. Returns kMsgBoxNothingToSave when not (right after start-up, after Clear, after
+/// a refused Run, or after a .ke9 load that was refused or cancelled), nullptr when it may.
+const Message* KekSaveRefusal(const TCalcState& s);
+
 /// The save: refreshes the dopant values from the inputs (conversion errors are thrown
 /// before anything is built) and returns the file's bytes. The same on every platform
 /// family.
 std::string KekFileBytes(TCalcState& s, const DopantTexts& texts);
 
 /// Reads and checks a whole ".kek" file held in memory; fileName is for messages. Throws
-/// FileRefused for a line that cannot be read or is too long, or a range of more than
-/// kMaxSweepRows rows; EZeroDivide for a step of 0; ERangeError for the progress bar when
-/// the range gives a negative row count.
+/// FileRefused, naming the line, for a first line of numbers alone (no header), a line
+/// that cannot be read, is too long, is missing or cut off (the last row too must end
+/// with its line end), a row line short of its four numbers, a number followed by a
+/// decimal comma, a condition, species code or concentration out of its range, or a range
+/// of more than kMaxSweepRows rows; EZeroDivide for a step of 0; ERangeError for the
+/// progress bar when the range gives a negative row count.
 KekFile ParseKekFile(std::string_view bytes, const std::string& fileName);
 
 /// Opens and reads the file at path as ParseKekFile does; FileOpenError when it cannot be
-/// opened.
+/// opened or is not a regular file.
 KekFile ReadKekFile(const std::string& path);
 
 /// Puts a read file into the record: the parameters, StepCount and GridRowCount (K), and
-/// rows 0 to K into the columns as FloatToStr texts (appending one placeholder element
-/// per row first, as recording does, so longer old columns keep their tail). Returns the
+/// rows 0 to K as FloatToStr texts in place of whatever the columns held. Returns the
 /// verdict of the last row and the plotted points (ResultCount becomes K). The observer
 /// hears the grid size (K + 3) once and each row. Nothing here can fail on a read file.
 LoadedResult ApplyKekFile(TCalcState& s, const KekFile& file, SweepObserver* observer = nullptr);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/result_file.h"
 
+#include "calc/errors.h"
 #include "calc/messages.h"
 #include "calc/number_text.h"
 #include "conditions/conditions.h"
@@ -35,8 +36,12 @@ void FileParameters::StoreInto(TCalcState& s) const {
 }
 
 void RefreshDopantValues(TCalcState& s, const DopantTexts& texts) {
-    // The saves read the inputs in the Run's order and zero the same fields.
-    if (FindCondition(s.ConditionKind)) ReadConditionInputs(s, texts);
+    // The saves read the inputs in the Run's order and zero the same fields. A
+    // concentration the loads would refuse is not written.
+    if (!FindCondition(s.ConditionKind)) return;
+    if (const Message* refusal = ReadConditionInputs(s, texts)) {
+        throw InputRefused(std::string(refusal->text));
+    }
 }
 
 std::vector<std::string> ParameterLines(const TCalcState& s) {

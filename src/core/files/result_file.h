@@ -45,8 +45,9 @@ struct RestoredInputs {
 
 /// The first step of both saves: converts the inputs that the recorded condition uses
 /// (StrToFloat, each stored at once, so a text that is no number throws EConvertError
-/// with the fields before it already changed) and sets the unused dopants to 0. For a
-/// ConditionKind outside 1 to 6 nothing is read or set.
+/// with the fields before it already changed) and sets the unused dopants to 0; throws
+/// InputRefused with the Run's message for a concentration that would not be finite in
+/// m^-3. For a ConditionKind outside 1 to 6 nothing is read or set.
 void RefreshDopantValues(TCalcState& s, const DopantTexts& texts);
 
 /// The parameter lines both files share, from the record: the eight dopant values and the

@@ -7,7 +7,9 @@ target_sources(fermicore PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ke9_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kek_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pane_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/read_only_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/result_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shift_jis.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/value_checks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/value_scanner.cpp
 )

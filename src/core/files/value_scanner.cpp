@@ -31,31 +31,52 @@ locale_t CLocale() {
 
 }  // namespace
 
-bool ValueScanner::SkipSpace() {
+int ValueScanner::Next() {
+    atLineStart_ = false;
+    return in_.snextc();
+}
+
+bool ValueScanner::SkipSpace(bool withinLine) {
     for (int c = in_.sgetc(); c != kEof; c = in_.snextc()) {
         if (!IsSpace(c)) return true;
-        if (c == '\n') ++line_;
+        if (c == '\n') {
+            if (withinLine) return false;
+            ++line_;
+            atLineStart_ = true;
+        } else {
+            atLineStart_ = false;
+        }
     }
     return false;
 }
 
 ValueScanner::Result ValueScanner::ReadDouble(double& value) {
     taken_ = 0;
-    if (!SkipSpace()) return Result::End;
+    if (!SkipSpace(false)) return Result::End;
+    return ReadNumber(value);
+}
+
+ValueScanner::Result ValueScanner::ReadDoubleOnLine(double& value) {
+    taken_ = 0;
+    if (!SkipSpace(true)) return in_.sgetc() == kEof ? Result::End : Result::LineEnd;
+    return ReadNumber(value);
+}
+
+ValueScanner::Result ValueScanner::ReadNumber(double& value) {
     std::string text;
     int c = in_.sgetc();
     if (c == '+' || c == '-') {
         text += static_cast<char>(c);
-        c = in_.snextc();
+        c = Next();
     }
     bool digits = false;
-    for (; IsDigit(c); c = in_.snextc()) {
+    for (; IsDigit(c); c = Next()) {
         text += static_cast<char>(c);
         digits = true;
     }
     if (c == '.') {
         text += '.';
-        for (c = in_.snextc(); IsDigit(c); c = in_.snextc()) {
+        for (c = Next(); IsDigit(c); c = Next()) {
             text += static_cast<char>(c);
             digits = true;
         }
@@ -64,19 +85,20 @@ ValueScanner::Result ValueScanner::ReadDouble(double& value) {
     if (c == 'e' || c == 'E') {
         // Taken whole only with its digits; "1e" is the number 1 and the text "e".
         std::string exponent(1, static_cast<char>(c));
-        c = in_.snextc();
+        c = Next();
         if (c == '+' || c == '-') {
             exponent += static_cast<char>(c);
-            c = in_.snextc();
+            c = Next();
         }
         const std::size_t signLength = exponent.size();
-        for (; IsDigit(c); c = in_.snextc()) exponent += static_cast<char>(c);
+        for (; IsDigit(c); c = Next()) exponent += static_cast<char>(c);
         if (exponent.size() > signLength) {
             text += exponent;
         } else {
             taken_ = exponent.size();
         }
     }
+    if (taken_ == 0 && c == ',') return Result::CommaAfterNumber;
     const double v = strtod_l(text.c_str(), nullptr, CLocale());
     if (!(std::fabs(v) <= kLargestWritable)) return Result::NotANumber;
     value = v;
@@ -85,41 +107,46 @@ ValueScanner::Result ValueScanner::ReadDouble(double& value) {
 
 ValueScanner::Result ValueScanner::ReadInt(std::int32_t& value) {
     taken_ = 0;
-    if (!SkipSpace()) return Result::End;
+    if (!SkipSpace(false)) return Result::End;
     int c = in_.sgetc();
     bool negative = false;
     if (c == '+' || c == '-') {
         negative = c == '-';
-        c = in_.snextc();
+        c = Next();
     }
     if (!IsDigit(c)) return Result::NotANumber;
     long long v = 0;
     bool overflow = false;
-    for (; IsDigit(c); c = in_.snextc()) {
+    for (; IsDigit(c); c = Next()) {
         v = v * 10 + (c - '0');
         if (v > static_cast<long long>(std::numeric_limits<std::int32_t>::max()) + 1) {
             overflow = true;
             v = 0;
         }
     }
+    if (c == ',') return Result::CommaAfterNumber;
     if (negative) v = -v;
     if (overflow || v > std::numeric_limits<std::int32_t>::max()) return Result::NotANumber;
     value = static_cast<std::int32_t>(v);
     return Result::Ok;
 }
 
-ValueScanner::Result ValueScanner::DiscardLine(std::size_t limit) {
+ValueScanner::Result ValueScanner::DiscardLine(std::size_t limit, std::string* text) {
     std::size_t count = taken_;
     taken_ = 0;
+    if (text) text->clear();
     for (int c = in_.sbumpc(); c != kEof; c = in_.sbumpc()) {
         ++count;
         if (c == '\n') {
             ++line_;
+            atLineStart_ = true;
             return Result::Ok;
         }
+        atLineStart_ = false;
         if (count > limit && !IsSpace(c)) return Result::LineTooLong;
+        if (text && count <= limit) *text += static_cast<char>(c);
     }
-    return Result::Ok;
+    return Result::End;
 }
 
 }  // namespace fermi

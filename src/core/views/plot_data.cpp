@@ -35,14 +35,49 @@ std::vector<PlotPoint> PlotRows(TCalcState& s) {
 }
 
 std::string FormatLinearLabel(double value) {
+    if (!std::isfinite(value)) return FloatToStr(value);
+    // A tick value carries the binary noise of the axis steps (a zoomed 1.25E22 arrives as
+    // 12499999999999998951424): like the result texts, a label keeps 15 significant
+    // digits, and of those at most three decimals, a half rounded away from zero.
     // to_chars, unlike printf, ignores the locale the window switches to.
-    char buf[400];
-    const auto end =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 3).ptr;
-    std::string text(buf, end);
-    std::string whole = text.substr(0, text.find('.'));
-    std::string frac = text.substr(text.find('.') + 1);
+    char buf[32];
+    const char* end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14)
+            .ptr;
+    const std::string digits = buf[0] + std::string(buf + 2, buf + 16);  // d.dddd...e+x
+    const char* exponent = buf + 17;
+    if (*exponent == '+') ++exponent;
+    int exp10 = 0;
+    std::from_chars(exponent, end, exp10);
+
+    std::string whole = "0";
+    std::string frac;
+    if (exp10 >= 0) {
+        const auto wholeDigits = static_cast<std::size_t>(exp10) + 1;
+        whole = digits.substr(0, wholeDigits);
+        whole.resize(wholeDigits, '0');
+        if (wholeDigits < digits.size()) frac = digits.substr(wholeDigits);
+    } else if (exp10 >= -4) {  // below 0.0001 nothing reaches the third decimal
+        frac = std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
+    }
+    if (frac.size() > 3) {
+        const bool up = frac[3] >= '5';
+        frac.resize(3);
+        if (up) {
+            std::string number = whole + frac;
+            std::size_t i = number.size();
+            while (i > 0 && number[i - 1] == '9') number[--i] = '0';
+            if (i == 0) {
+                number.insert(number.begin(), '1');
+            } else {
+                ++number[i - 1];
+            }
+            whole = number.substr(0, number.size() - 3);
+            frac = number.substr(number.size() - 3);
+        }
+    }
     while (!frac.empty() && frac.back() == '0') frac.pop_back();
+
     std::string grouped;
     for (std::size_t i = 0; i < whole.size(); ++i) {
         if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';

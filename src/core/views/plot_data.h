@@ -27,8 +27,9 @@ inline bool LogDrawable(double y) {
     return y > 0;
 }
 
-/// An axis label in the linear format "###,0.###": thousands grouped with commas, at
-/// most three decimals, trailing zeros dropped (12,345.679; 0.5; 0).
+/// An axis label in the linear format "###,0.###" of the value rounded to 15 significant
+/// digits: thousands grouped with commas, at most three decimals, trailing zeros dropped
+/// (12,345.679; 0.5; 0).
 std::string FormatLinearLabel(double value);
 
 /// An axis label in the format "#E+00": mantissa without decimals, "E", the exponent's

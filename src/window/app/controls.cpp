@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/controls.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
@@ -46,6 +47,10 @@ QComboBox* MakeComboBox(QWidget* parent, std::string_view name,
     box->setEditable(editable);
     for (std::string_view item : items) box->addItem(Q(item));
     if (editable) {
+        // A number box takes exactly what was typed: no completion from its items, and
+        // Enter neither swaps the text for a like item nor adds it to the list.
+        box->setCompleter(nullptr);
+        box->setInsertPolicy(QComboBox::NoInsert);
         box->setEditText(Q(text));
     } else {
         box->setCurrentIndex(-1);
@@ -63,6 +68,18 @@ QRadioButton* MakeRadioButton(QWidget* parent, std::string_view name, std::strin
 QGroupBox* MakeGroupBox(QWidget* parent, std::string_view name, std::string_view title,
                         QRect place) {
     return Place(new QGroupBox(Q(title), parent), name, place);
+}
+
+QButtonGroup* MakeExclusiveGroup(QWidget* frame) {
+    // Qt's automatic exclusivity lets the only button of a frame be switched off by a
+    // click; an exclusive button group never lets its selected button go.
+    auto* group = new QButtonGroup(frame);
+    group->setObjectName(frame->objectName() + QStringLiteral("Buttons"));
+    group->setExclusive(true);
+    for (QRadioButton* button : frame->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        group->addButton(button);
+    }
+    return group;
 }
 
 QPushButton* MakeButton(QWidget* parent, std::string_view name, std::string_view text,

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+class QButtonGroup;
 class QComboBox;
 class QFont;
 class QGroupBox;
@@ -20,7 +21,8 @@ namespace fermi::window {
 
 QLabel* MakeLabel(QWidget* parent, std::string_view name, std::string_view text, QRect place);
 QLineEdit* MakeEdit(QWidget* parent, std::string_view name, std::string_view text, QRect place);
-/// An editable combo box shows its text; a drop-down list selects its first item.
+/// An editable combo box shows its text and takes typed text as it is, without completion;
+/// a drop-down list selects its first item.
 QComboBox* MakeComboBox(QWidget* parent, std::string_view name,
                         std::span<const std::string_view> items, std::string_view text,
                         bool editable, QRect place);
@@ -28,6 +30,10 @@ QRadioButton* MakeRadioButton(QWidget* parent, std::string_view name, std::strin
                               bool selected, QRect place);
 QGroupBox* MakeGroupBox(QWidget* parent, std::string_view name, std::string_view title,
                         QRect place);
+/// Makes the radio buttons inside a frame one exclusive group: exactly one of them stays
+/// selected, whether clicked, pressed with Space or moved to with the arrow keys, also
+/// when the frame holds a single button.
+QButtonGroup* MakeExclusiveGroup(QWidget* frame);
 QPushButton* MakeButton(QWidget* parent, std::string_view name, std::string_view text,
                         std::string_view hint, QRect place);
 

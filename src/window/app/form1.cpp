@@ -16,6 +16,7 @@
 #include "app/controls.h"
 #include "app/form_texts.h"
 #include "app/help_panel.h"
+#include "app/progress_bar.h"
 #include "app/qt_text.h"
 #include "app/unit1.h"
 #include "app/window_host.h"
@@ -78,7 +79,7 @@ void TForm1::createPages() {
     Button5 = MakeButton(face, "Button5", kButton5, kButton5Hint, {134, 402, 120, 30});
     Button5->setFont(bold);
     Label24 = MakeLabel(face, "Label24", kLabel24, {270, 398, 200, 16});
-    ProgressBar1 = new QProgressBar(face);
+    ProgressBar1 = new TProgressBar(face);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(270, 416, 362, 16);
     ProgressBar1->setRange(0, 400);

@@ -2,13 +2,16 @@
 // The five pages of the main window: their controls, texts and start-up values.
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "app/controls.h"
 #include "app/form1.h"
@@ -20,6 +23,11 @@
 
 namespace fermi::window {
 namespace {
+
+// The widest text of a density cell.
+constexpr std::string_view kWidestDensity = "-8.88888888888888E-308";
+// Grid rows in view at the start size, the header row included.
+constexpr int kGridVisibleRows = 14;
 
 // Rows of label, input and unit inside a group box.
 constexpr int kRowTop = 22;
@@ -77,6 +85,7 @@ void TForm1::createTabSheet1() {
         *conditionButtons[i] = MakeRadioButton(RadioGroup1, name, ConditionCaption(name), i == 0,
                                                {14, 24 + i * 30, 230, 22});
     }
+    MakeExclusiveGroup(RadioGroup1);
 
     GroupBox1 = MakeGroupBox(TabSheet1, "GroupBox1", kGroupBox1, {270, 8, 335, 130});
     Label1 = MakeLabel(GroupBox1, "Label1", kLabel1, LabelCell(0));
@@ -134,6 +143,7 @@ void TForm1::createTabSheet2() {
         MakeRadioButton(RadioGroup2, "RadioButton7", kRadioButton7, true, {14, 22, 290, 22});
     RadioButton8 =
         MakeRadioButton(RadioGroup2, "RadioButton8", kRadioButton8, false, {14, 48, 290, 22});
+    MakeExclusiveGroup(RadioGroup2);
     RadioGroup2->hide();
 
     GroupBox4 = MakeGroupBox(TabSheet2, "GroupBox4", kGroupBox4, {290, 8, 150, 112});
@@ -143,6 +153,7 @@ void TForm1::createTabSheet2() {
                                     false, {14, 50, 130, 22});
     RadioButton13 = MakeRadioButton(GroupBox4, "RadioButton13", SpeciesCaption("RadioButton13"),
                                     false, {14, 78, 130, 22});
+    MakeExclusiveGroup(GroupBox4);
 
     GroupBox5 = MakeGroupBox(TabSheet2, "GroupBox5", kGroupBox5, {452, 8, 153, 140});
     RadioButton10 = MakeRadioButton(GroupBox5, "RadioButton10", SpeciesCaption("RadioButton10"),
@@ -153,10 +164,12 @@ void TForm1::createTabSheet2() {
                                     false, {14, 78, 135, 22});
     RadioButton16 = MakeRadioButton(GroupBox5, "RadioButton16", SpeciesCaption("RadioButton16"),
                                     false, {14, 106, 135, 22});
+    MakeExclusiveGroup(GroupBox5);
 
     GroupBox6 = MakeGroupBox(TabSheet2, "GroupBox6", kGroupBox6, {8, 124, 270, 56});
     RadioButton11 =
         MakeRadioButton(GroupBox6, "RadioButton11", kRadioButton11, true, {14, 24, 200, 22});
+    MakeExclusiveGroup(GroupBox6);
 }
 
 void TForm1::createTabSheet3() {
@@ -164,8 +177,19 @@ void TForm1::createTabSheet3() {
 
     StringGrid1 = new TStringGrid(TabSheet3);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(8, 8, 4 * 125 + 20, 15 * 20 + 4);
     StringGrid1->SetRowCount(15);
+    // The density columns are widened until their longest text, 15 significant digits and
+    // a three-digit exponent, shows whole: cut short, E21 and E-272 would look alike. The
+    // grid is as wide as its columns and a vertical scroll bar.
+    for (int col : {2, 3}) {
+        StringGrid1->setColumnWidth(col, std::max(StringGrid1->columnWidth(col),
+                                                  StringGrid1->ColumnWidthFor(kWidestDensity)));
+    }
+    const int frame = 2 * StringGrid1->frameWidth();
+    const int scrollBar =
+        StringGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, StringGrid1);
+    StringGrid1->setGeometry(8, 8, StringGrid1->horizontalHeader()->length() + frame + scrollBar,
+                             kGridVisibleRows * 20 + frame);
 
     Memo1 = MakeMemo(TabSheet3, "Memo1", {540, 200, 70, 60});
     Memo1->hide();
@@ -177,10 +201,12 @@ void TForm1::createTabSheet3() {
     RichEdit1->setPlainText(Q(kRichEdit1));
     RichEdit1->hide();
 
-    Label21 = MakeLabel(TabSheet3, "Label21", kLabel21, {536, 40, 80, 18});
-    Edit5 = MakeEdit(TabSheet3, "Edit5", kVerdictUnknown, {536, 60, 76, 22});
-    Label22 = MakeLabel(TabSheet3, "Label22", kLabel22, {536, 110, 80, 18});
-    Edit8 = MakeEdit(TabSheet3, "Edit8", kVerdictUnknown, {536, 130, 76, 22});
+    // The verdict stands in one line below the grid, which takes the page's width.
+    const int verdictTop = StringGrid1->geometry().bottom() + 10;
+    Label21 = MakeLabel(TabSheet3, "Label21", kLabel21, {8, verdictTop + 3, 80, 18});
+    Edit5 = MakeEdit(TabSheet3, "Edit5", kVerdictUnknown, {90, verdictTop, 76, 22});
+    Label22 = MakeLabel(TabSheet3, "Label22", kLabel22, {190, verdictTop + 3, 70, 18});
+    Edit8 = MakeEdit(TabSheet3, "Edit8", kVerdictUnknown, {262, verdictTop, 76, 22});
 }
 
 void TForm1::createTabSheet4() {

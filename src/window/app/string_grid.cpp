@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QPalette>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 
 #include "app/qt_text.h"
@@ -23,14 +24,18 @@ class GridModel final : public QAbstractTableModel {
         return parent.isValid() ? 0 : TStringGrid::kColCount;
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role == Qt::DisplayRole) return Q(grid_.Cell(index.column(), index.row() + 1));
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+            const std::string& text = grid_.Cell(index.column(), index.row() + 1);
+            if (role == Qt::ToolTipRole && text.empty()) return {};
+            return Q(text);
+        }
         if (role == Qt::BackgroundRole && index.column() == 0) {
             return grid_.palette().brush(QPalette::Window);
         }
         return {};
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::ToolTipRole)) {
             return Q(grid_.Cell(section, 0));
         }
         return {};
@@ -48,7 +53,7 @@ TStringGrid::TStringGrid(QWidget* parent) : TCopyTableView(parent), model_(new G
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(20);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setDefaultSectionSize(125);
     horizontalHeader()->setFixedHeight(20);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -83,8 +88,23 @@ void TStringGrid::SetCell(int col, int row, std::string_view text) {
 }
 
 void TStringGrid::ClearDataRows() {
-    if (rows_.size() > 1) rows_.resize(1);
-    CellsChanged(1, rowCount_ - 1);
+    ClearRowsFrom(1);
+}
+
+void TStringGrid::ClearRowsFrom(int row) {
+    row = std::max(row, 1);
+    if (static_cast<int>(rows_.size()) > row) rows_.resize(static_cast<std::size_t>(row));
+    CellsChanged(row, rowCount_ - 1);
+}
+
+int TStringGrid::ColumnWidthFor(std::string_view text) const {
+    // As the cells' delegate sizes a text, plus the grid line a cell gives up.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = Q(text);
+    const QSize cell = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, this);
+    return cell.width() + (showGrid() ? 1 : 0);
 }
 
 void TStringGrid::BeginUpdate() {

@@ -16,6 +16,7 @@ class GridModel;
 // header; the grid keeps cells of rows beyond its row count until they are overwritten or
 // cleared. The view shows only the rows it needs, so large grids cost little to fill.
 // Ctrl+C copies the selected cells, with the header row when whole columns are selected.
+// The user may resize the columns; a cell's tooltip shows its whole text.
 class TStringGrid final : public TCopyTableView {
     Q_OBJECT
 
@@ -36,6 +37,11 @@ class TStringGrid final : public TCopyTableView {
     void SetCell(int col, int row, std::string_view text);
     /// Empties every cell below the header row, whatever the row count.
     void ClearDataRows();
+    /// Empties every cell of the rows from `row` on, whatever the row count.
+    void ClearRowsFrom(int row);
+
+    /// The column width that shows `text` whole in a cell, the grid line included.
+    int ColumnWidthFor(std::string_view text) const;
 
     /// Holds back view updates until the matching EndUpdate (calls may nest).
     void BeginUpdate();

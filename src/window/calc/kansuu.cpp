@@ -2,6 +2,7 @@
 #include "calc/kansuu.h"
 
 #include <QProgressBar>
+#include <algorithm>
 #include <vector>
 
 #include "app/form1.h"
@@ -18,6 +19,9 @@ SolveAtTemperature::SolveAtTemperature(TForm1& form) : form_(form) {
 }
 
 SolveAtTemperature::~SolveAtTemperature() {
+    // A recording that ended before its first row (a refused input) leaves the grid as it
+    // was; otherwise a shorter result than the last one must not show the rest of that.
+    if (lastRow_ >= 0) form_.StringGrid1->ClearRowsFrom(lastRow_ + 2);
     form_.ProgressBar1->setUpdatesEnabled(true);
     form_.StringGrid1->EndUpdate();
 }
@@ -36,6 +40,7 @@ void SolveAtTemperature::RowRecorded(int r) {
     grid.SetCell(2, r + 1, s.ElectronColumn.Element(at));
     grid.SetCell(3, r + 1, s.HoleColumn.Element(at));
     form_.ProgressBar1->setValue(form_.ProgressBar1->value() + 1);
+    lastRow_ = std::max(lastRow_, r);
 }
 
 void WriteGridHeader(TForm1& form) {

@@ -12,7 +12,8 @@ class TForm1;
 
 // The window side of SolveAtTemperature: while the sweep records its rows, the grid gets
 // its row count, its header and each row's cells, and the progress bar one step per row.
-// The grid and the progress bar are redrawn once, when the recording ends.
+// The grid and the progress bar are redrawn once, when the recording ends; then the grid
+// rows below the last recorded one are emptied, so no row of an earlier result remains.
 class SolveAtTemperature final : public SweepObserver {
   public:
     explicit SolveAtTemperature(TForm1& form);
@@ -25,6 +26,7 @@ class SolveAtTemperature final : public SweepObserver {
 
   private:
     TForm1& form_;
+    int lastRow_ = -1;
 };
 
 /// Writes the four column titles into the grid's header row.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "calc/errors.h"
@@ -49,37 +50,59 @@ TEST_P(RunRefusalTest, refuses_with_its_message_and_leaves_empty_columns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, RunRefusalTest,
-    testing::Values(RefusalCase{"start_of_0_kelvin", 0, [](RunInputs& t) { t.start = "0"; },
-                                &kMsgBoxTemperatureNotPositive},
-                    RefusalCase{"negative_end", 0, [](RunInputs& t) { t.end = "-5"; },
-                                &kMsgBoxTemperatureNotPositive},
-                    RefusalCase{"end_above_1000_1", 0, [](RunInputs& t) { t.end = "1000.2"; },
-                                &kMsgBoxEndAbove1000K},
-                    RefusalCase{"start_above_end", 0,
-                                [](RunInputs& t) {
-                                    t.start = "300";
-                                    t.end = "200";
-                                },
-                                &kMsgBoxStartAboveEnd},
-                    RefusalCase{"ed1_of_0", 0,
-                                [](RunInputs& t) { At(t, DopantInput::Donor1Energy) = "0"; },
-                                &kMsgBoxDonor1EnergyNotPositive},
-                    RefusalCase{"ed1_negative_condition_5", 5,
-                                [](RunInputs& t) { At(t, DopantInput::Donor1Energy) = "-1"; },
-                                &kMsgBoxDonor1EnergyNotPositive},
-                    RefusalCase{"ea1_of_0_condition_2", 2,
-                                [](RunInputs& t) { At(t, DopantInput::Acceptor1Energy) = "0"; },
-                                &kMsgBoxAcceptor1EnergyNotPositive},
-                    RefusalCase{"ed2_of_0_condition_4", 4,
-                                [](RunInputs& t) { At(t, DopantInput::Donor2Energy) = "0"; },
-                                &kMsgBoxDonor2EnergyNotPositive},
-                    RefusalCase{"ea2_of_0_condition_4", 4,
-                                [](RunInputs& t) { At(t, DopantInput::Acceptor2Energy) = "0"; },
-                                &kMsgBoxAcceptor2EnergyNotPositive},
-                    RefusalCase{"unknown_condition", 0,
-                                [](RunInputs& t) { t.selections.condition = 0; },
-                                &kMsgBoxProgramError}),
+    testing::Values(
+        RefusalCase{"start_of_0_kelvin", 0, [](RunInputs& t) { t.start = "0"; },
+                    &kMsgBoxTemperatureNotPositive},
+        RefusalCase{"negative_end", 0, [](RunInputs& t) { t.end = "-5"; },
+                    &kMsgBoxTemperatureNotPositive},
+        RefusalCase{"end_above_1000_1", 0, [](RunInputs& t) { t.end = "1000.2"; },
+                    &kMsgBoxEndAbove1000K},
+        RefusalCase{"start_above_end", 0,
+                    [](RunInputs& t) {
+                        t.start = "300";
+                        t.end = "200";
+                    },
+                    &kMsgBoxStartAboveEnd},
+        RefusalCase{"ed1_of_0", 0, [](RunInputs& t) { At(t, DopantInput::Donor1Energy) = "0"; },
+                    &kMsgBoxDonor1EnergyNotPositive},
+        RefusalCase{"ed1_negative_condition_5", 5,
+                    [](RunInputs& t) { At(t, DopantInput::Donor1Energy) = "-1"; },
+                    &kMsgBoxDonor1EnergyNotPositive},
+        RefusalCase{"ea1_of_0_condition_2", 2,
+                    [](RunInputs& t) { At(t, DopantInput::Acceptor1Energy) = "0"; },
+                    &kMsgBoxAcceptor1EnergyNotPositive},
+        RefusalCase{"ed2_of_0_condition_4", 4,
+                    [](RunInputs& t) { At(t, DopantInput::Donor2Energy) = "0"; },
+                    &kMsgBoxDonor2EnergyNotPositive},
+        RefusalCase{"ea2_of_0_condition_4", 4,
+                    [](RunInputs& t) { At(t, DopantInput::Acceptor2Energy) = "0"; },
+                    &kMsgBoxAcceptor2EnergyNotPositive},
+        RefusalCase{"unknown_condition", 0, [](RunInputs& t) { t.selections.condition = 0; },
+                    &kMsgBoxProgramError},
+        // 1e303 cm^-3 is a double; in m^-3 it would be infinite.
+        RefusalCase{"nd1_infinite_in_m3", 0,
+                    [](RunInputs& t) { At(t, DopantInput::Donor1Density) = "1e303"; },
+                    &kMsgBoxDonor1DensityTooLarge},
+        RefusalCase{"nd2_infinite_in_m3_condition_4", 4,
+                    [](RunInputs& t) { At(t, DopantInput::Donor2Density) = "1.8e302"; },
+                    &kMsgBoxDonor2DensityTooLarge},
+        RefusalCase{"na1_negative_infinite_in_m3_condition_6", 6,
+                    [](RunInputs& t) { At(t, DopantInput::Acceptor1Density) = "-1e308"; },
+                    &kMsgBoxAcceptor1DensityTooLarge},
+        RefusalCase{"na2_infinite_in_m3_condition_3", 3,
+                    [](RunInputs& t) { At(t, DopantInput::Acceptor2Density) = "1e303"; },
+                    &kMsgBoxAcceptor2DensityTooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunInputs, concentrations_up_to_the_largest_finite_in_m3_are_taken) {
+    TCalcState s;
+    RunInputs t;
+    t.end = "11";
+    At(t, DopantInput::Donor1Density) = "1.7e302";
+    ASSERT_EQ(RunCalculation(s, t), nullptr);
+    EXPECT_TRUE(std::isfinite(s.Nd1));
+    EXPECT_GT(s.Nd1, 1.6e308);
+}
 
 TEST(RunInputs, messages_carry_their_titles_and_icons) {
     EXPECT_EQ(kMsgBoxTemperatureNotPositive.title, "注意");
@@ -88,6 +111,8 @@ TEST(RunInputs, messages_carry_their_titles_and_icons) {
     EXPECT_EQ(kMsgBoxProgramError.icon, MessageIcon::Error);
     EXPECT_EQ(kMsgBoxRunFinished.title, "情報");
     EXPECT_EQ(kMsgBoxRunFinished.icon, MessageIcon::Information);
+    EXPECT_EQ(kMsgBoxDonor1DensityTooLarge.title, "注意");
+    EXPECT_EQ(kMsgBoxDonor1DensityTooLarge.icon, MessageIcon::Warning);
 }
 
 // The texts as the user reads them, written out here so that a wrong text in the code fails.
@@ -118,6 +143,14 @@ TEST(RunInputs, messages_have_their_literal_texts_titles_and_icons) {
         {"ProgramError", &kMsgBoxProgramError, "プログラム上にエラーが発生しました", "警告",
          MessageIcon::Error},
         {"RunFinished", &kMsgBoxRunFinished, "計算終了しました", "情報", MessageIcon::Information},
+        {"Donor1DensityTooLarge", &kMsgBoxDonor1DensityTooLarge, "ＮＤ１が大きすぎて計算できません",
+         "注意", MessageIcon::Warning},
+        {"Donor2DensityTooLarge", &kMsgBoxDonor2DensityTooLarge, "ＮＤ２が大きすぎて計算できません",
+         "注意", MessageIcon::Warning},
+        {"Acceptor1DensityTooLarge", &kMsgBoxAcceptor1DensityTooLarge,
+         "ＮＡ１が大きすぎて計算できません", "注意", MessageIcon::Warning},
+        {"Acceptor2DensityTooLarge", &kMsgBoxAcceptor2DensityTooLarge,
+         "ＮＡ２が大きすぎて計算できません", "注意", MessageIcon::Warning},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(r.message->text, r.text) << r.name;

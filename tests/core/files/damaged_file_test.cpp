@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -11,6 +13,7 @@
 #include "files/ke9_file.h"
 #include "files/kek_file.h"
 #include "files/pane_file.h"
+#include "files/text_export.h"
 
 namespace fermi {
 namespace {
@@ -57,6 +60,36 @@ std::string Unreadable(const char* file, int line) {
     return FormatFileMessage(kMsgFileUnreadable, file, line);
 }
 
+std::string Kek(std::string_view pattern, int line) {
+    return FormatFileMessage(pattern, "d.kek", line);
+}
+
+std::string Ke9(std::string_view pattern, int line) {
+    return FormatFileMessage(pattern, "d.ke9", line);
+}
+
+// A good ".kek" file with its lines changed as `edit` says.
+std::string KekWith(const std::function<void(std::vector<std::string>&)>& edit) {
+    std::vector<std::string> lines = GoodLines(Form::Kek);
+    edit(lines);
+    return PlainTextFile(lines);
+}
+
+// The first lines of a good ".ke9" file.
+std::string Ke9FirstLines(std::size_t count) {
+    std::vector<std::string> lines = GoodLines(Form::Ke9);
+    lines.resize(count);
+    return PlainTextFile(lines);
+}
+
+// The text export of a Run from 10 K to 20 K by 0.1 K: 100 rows of four numbers.
+std::string TextExport() {
+    RunInputs t;
+    t.end = "20";
+    TCalcState s = testing_files::StartupRun(t);
+    return TextExportBytes(s);
+}
+
 class DamagedFileTest : public testing::TestWithParam<DamagedCase> {};
 
 // A file is refused as a whole: the record and the columns keep the earlier result.
@@ -91,13 +124,81 @@ INSTANTIATE_TEST_SUITE_P(
                         lines.pop_back();
                         return PlainTextFile(lines);
                     },
-                    Unreadable("d.kek", 26)},
+                    Kek(kMsgFileMissingLine, 26)},
         DamagedCase{"kek_cut_in_the_middle_of_the_last_row", Form::Kek,
                     [] {
                         const std::string good = PlainTextFile(GoodLines(Form::Kek));
                         return good.substr(0, good.size() - 12);  // its last two numbers
                     },
-                    Unreadable("d.kek", 26)},
+                    Kek(kMsgFileCutLine, 26)},
+        // Cut after the "E" of the last number: without the check the row would hold 9.44.
+        DamagedCase{"kek_cut_inside_the_exponent_of_the_last_number", Form::Kek,
+                    [] {
+                        const std::string file = KekWith([](std::vector<std::string>& lines) {
+                            lines.back() = "10.9 0.5 1E10 9.44E21";
+                        });
+                        return file.substr(0, file.size() - 4);
+                    },
+                    Kek(kMsgFileCutLine, 26)},
+        DamagedCase{"kek_last_row_without_its_line_end", Form::Kek,
+                    [] {
+                        const std::string good = PlainTextFile(GoodLines(Form::Kek));
+                        return good.substr(0, good.size() - 2);
+                    },
+                    Kek(kMsgFileCutLine, 26)},
+        DamagedCase{"kek_parameter_line_cut_at_the_end_of_the_file", Form::Kek,
+                    [] {
+                        std::vector<std::string> lines = GoodLines(Form::Kek);
+                        lines.resize(5);
+                        return PlainTextFile(lines) + "0";
+                    },
+                    Kek(kMsgFileCutLine, 6)},
+        // One row short of its four numbers: the rows after it would load shifted, the
+        // extra row at the end filling the gap.
+        DamagedCase{"kek_row_of_three_numbers", Form::Kek,
+                    [] {
+                        return KekWith([](std::vector<std::string>& lines) {
+                            lines.at(19) = "10.3 0.5 1E10";
+                            lines.push_back("11 0.5 1E10 0");
+                        });
+                    },
+                    Kek(kMsgFileRowTooShort, 20)},
+        DamagedCase{"kek_row_split_over_two_lines", Form::Kek,
+                    [] {
+                        return KekWith([](std::vector<std::string>& lines) {
+                            lines.at(19) = "10.3 0.5";
+                            lines.insert(lines.begin() + 20, "1E10 0");
+                        });
+                    },
+                    Kek(kMsgFileRowTooShort, 20)},
+        DamagedCase{"kek_text_export_opened_as_a_result_file", Form::Kek, TextExport,
+                    Kek(kMsgFileNotHeader, 1)},
+        DamagedCase{"kek_without_its_header_line", Form::Kek,
+                    [] {
+                        return KekWith(
+                            [](std::vector<std::string>& lines) { lines.erase(lines.begin()); });
+                    },
+                    Kek(kMsgFileNotHeader, 1)},
+        DamagedCase{"kek_condition_0", Form::Kek, [] { return WithLine(Form::Kek, 10, "0"); },
+                    Kek(kMsgFileConditionOutOfRange, 10)},
+        DamagedCase{"kek_condition_7", Form::Kek, [] { return WithLine(Form::Kek, 10, "7"); },
+                    Kek(kMsgFileConditionOutOfRange, 10)},
+        DamagedCase{"kek_donor_species_4", Form::Kek, [] { return WithLine(Form::Kek, 15, "4"); },
+                    Kek(kMsgFileDonorOutOfRange, 15)},
+        DamagedCase{"kek_donor_species_negative", Form::Kek,
+                    [] { return WithLine(Form::Kek, 15, "-1"); }, Kek(kMsgFileDonorOutOfRange, 15)},
+        DamagedCase{"kek_acceptor_species_5", Form::Kek,
+                    [] { return WithLine(Form::Kek, 16, "5"); },
+                    Kek(kMsgFileAcceptorOutOfRange, 16)},
+        DamagedCase{"kek_step_with_a_decimal_comma", Form::Kek,
+                    [] { return WithLine(Form::Kek, 13, "0,1"); },
+                    Kek(kMsgFileCommaAfterNumber, 13)},
+        DamagedCase{"kek_decimal_comma_in_a_row", Form::Kek,
+                    [] { return WithLine(Form::Kek, 18, "10,2 0.5 1E10 0"); },
+                    Kek(kMsgFileCommaAfterNumber, 18)},
+        DamagedCase{"kek_concentration_infinite_in_m3", Form::Kek,
+                    [] { return WithLine(Form::Kek, 3, "1e303"); },
+                    Kek(kMsgFileConcentrationTooLarge, 3)},
         DamagedCase{"kek_text_in_a_parameter", Form::Kek,
                     [] { return WithLine(Form::Kek, 5, std::string(kNotSet)); },
                     Unreadable("d.kek", 5)},
@@ -120,10 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return WithLine(Form::Kek, 18, "10.1 0.5 1E999 0"); },
                     Unreadable("d.kek", 18)},
         DamagedCase{"kek_empty_file", Form::Kek, [] { return std::string(); },
-                    Unreadable("d.kek", 1)},
+                    Kek(kMsgFileMissingLine, 1)},
         DamagedCase{"kek_header_only", Form::Kek,
                     [] { return PlainTextFile({GoodLines(Form::Kek)[0]}); },
-                    Unreadable("d.kek", 2)},
+                    Kek(kMsgFileMissingLine, 2)},
         // The header line ends at the first LF byte; the next line holds no number.
         DamagedCase{"kek_binary_file", Form::Kek, Binary, Unreadable("d.kek", 2)},
         DamagedCase{"ke9_text_where_a_value_belongs", Form::Ke9,
@@ -142,7 +243,34 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatFileMessage(kMsgFileStartNotPositive, "d.ke9", 0)},
         DamagedCase{"ke9_huge_row_count", Form::Ke9, [] { return WithLine(Form::Ke9, 12, "1e-9"); },
                     FormatFileMessage(kMsgFileTooManyRows, "d.ke9", 100000)},
-        DamagedCase{"ke9_binary_file", Form::Ke9, Binary, Unreadable("d.ke9", 1)}),
+        DamagedCase{"ke9_binary_file", Form::Ke9, Binary, Unreadable("d.ke9", 1)},
+        // The record holds m^-3 after a Run: values kept from it would be converted again.
+        DamagedCase{"ke9_ends_before_its_dopant_lines", Form::Ke9, [] { return Ke9FirstLines(5); },
+                    Ke9(kMsgFileMissingLine, 6)},
+        DamagedCase{"ke9_ends_before_its_condition", Form::Ke9, [] { return Ke9FirstLines(8); },
+                    Ke9(kMsgFileMissingLine, 9)},
+        DamagedCase{"ke9_ends_inside_line_4", Form::Ke9, [] { return Ke9FirstLines(3) + "0"; },
+                    Ke9(kMsgFileMissingLine, 5)},
+        DamagedCase{"ke9_empty_file", Form::Ke9, [] { return std::string(); },
+                    Ke9(kMsgFileMissingLine, 1)},
+        DamagedCase{"ke9_condition_0", Form::Ke9, [] { return WithLine(Form::Ke9, 9, "0"); },
+                    Ke9(kMsgFileConditionOutOfRange, 9)},
+        DamagedCase{"ke9_condition_7", Form::Ke9, [] { return WithLine(Form::Ke9, 9, "7"); },
+                    Ke9(kMsgFileConditionOutOfRange, 9)},
+        DamagedCase{"ke9_donor_species_4", Form::Ke9, [] { return WithLine(Form::Ke9, 14, "4"); },
+                    Ke9(kMsgFileDonorOutOfRange, 14)},
+        DamagedCase{"ke9_acceptor_species_5", Form::Ke9,
+                    [] { return WithLine(Form::Ke9, 15, "5"); },
+                    Ke9(kMsgFileAcceptorOutOfRange, 15)},
+        DamagedCase{"ke9_step_with_a_decimal_comma", Form::Ke9,
+                    [] { return WithLine(Form::Ke9, 12, "0,1"); },
+                    Ke9(kMsgFileCommaAfterNumber, 12)},
+        DamagedCase{"ke9_concentration_infinite_in_m3", Form::Ke9,
+                    [] { return WithLine(Form::Ke9, 2, "1e303"); },
+                    Ke9(kMsgFileConcentrationTooLarge, 2)},
+        DamagedCase{"ke9_negative_concentration_infinite_in_m3", Form::Ke9,
+                    [] { return WithLine(Form::Ke9, 6, "-1.5e305"); },
+                    Ke9(kMsgFileConcentrationTooLarge, 6)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KekLoad, file_that_cannot_be_opened_names_it) {
@@ -152,6 +280,51 @@ TEST(KekLoad, file_that_cannot_be_opened_names_it) {
     } catch (const FileOpenError& e) {
         EXPECT_EQ(e.what(), FormatMessage(kMsgCannotOpen, "/nonexistent/run.kek"));
     }
+}
+
+// A FIFO would block the load until a writer came; a device may never end. Both loads
+// open without waiting and take nothing but a regular file.
+TEST(ResultFileLoad, only_a_regular_file_is_opened) {
+    const std::string dir = testing::TempDir() + "fermi-open-" + std::to_string(::getpid());
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    const std::string fifo = dir + "/run.kek";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    for (const Case& c : {Case{fifo, FormatMessage(kMsgNotRegularFile, fifo)},
+                          Case{"/dev/null", FormatMessage(kMsgNotRegularFile, "/dev/null")},
+                          Case{dir, FormatMessage(kMsgCannotOpen, dir)}}) {
+        for (const Form form : {Form::Kek, Form::Ke9}) {
+            try {
+                if (form == Form::Kek) {
+                    ReadKekFile(c.path);
+                } else {
+                    ReadKe9File(c.path, FileParameters{});
+                }
+                ADD_FAILURE() << c.path << " loaded";
+            } catch (const FileOpenError& e) {
+                EXPECT_EQ(e.what(), c.message);
+            }
+        }
+    }
+    ::unlink(fifo.c_str());
+    ::rmdir(dir.c_str());
+}
+
+// Each placeholder is filled once: a "%d" or "%s" in the file name stays as it is.
+TEST(ResultFileLoad, message_names_a_file_whose_name_holds_placeholders) {
+    const std::string name = "run %d of %s.kek";
+    try {
+        ParseKekFile("", name);
+        FAIL() << "loaded";
+    } catch (const FileRefused& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "ファイル run %d of %s.kek に 1 行目がないため読み込めません");
+    }
+    EXPECT_EQ(FormatFileMessage(kMsgFileUnreadable, "%s%d", 7),
+              "ファイル %s%d の 7 行目を読み込めません");
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "calc/errors.h"
 #include "calc/messages.h"
 #include "conditions/conditions.h"
 #include "file_test_support.h"
+#include "files/file_messages.h"
+#include "files/kek_file.h"
 #include "files/pane_file.h"
 
 namespace fermi {
@@ -32,6 +36,43 @@ TEST(Ke9Save, startup_run_writes_fifteen_lines) {
 TEST(Ke9Save, before_any_run_writes_the_six_lines_from_the_start_temperature) {
     TCalcState s;
     EXPECT_EQ(Ke9FileBytes(s, RunInputs{}.dopants), "0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n");
+}
+
+// Only parameters that the loader takes are saved: a condition and a range from a Run.
+TEST(Ke9Save, saves_only_parameters_that_load_again) {
+    struct Case {
+        const char* name;
+        std::function<void(TCalcState&)> make;
+        bool savable;
+    };
+    const std::vector<Case> cases{
+        {"before any run", [](TCalcState&) {}, false},
+        {"condition chosen, no run", [](TCalcState& s) { s.ConditionKind = 2; }, false},
+        {"after the start-up run", [](TCalcState& s) { s = StartupRun(); }, true},
+        {"after Clear", [](TCalcState& s) { (s = ShortRun()).ClearColumns(); }, true},
+        {"after a run refused for start above end",
+         [](TCalcState& s) {
+             s = ShortRun();
+             RunInputs t;
+             t.start = "30";
+             t.end = "20";
+             EXPECT_NE(RunCalculation(s, t), nullptr);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        TCalcState s;
+        c.make(s);
+        const Message* refusal = Ke9SaveRefusal(s);
+        EXPECT_EQ(refusal == nullptr, c.savable) << c.name;
+        if (refusal) {
+            EXPECT_EQ(refusal->text, kMsgNothingToSave) << c.name;
+        }
+        if (c.savable) {
+            EXPECT_NO_THROW(ParseKe9File(Ke9FileBytes(s, RunInputs{}.dopants), "run.ke9", {}))
+                << c.name;
+        }
+    }
 }
 
 // A run of each condition with its presets, species P and In recorded, 10 K to 30 K by 1 K.
@@ -89,6 +130,19 @@ TEST(Ke9Load, nine_line_file_of_the_earlier_form_takes_the_range_of_the_last_run
     EXPECT_EQ(s.TemperatureColumn.Element(10), "11.0");
 }
 
+TEST(Ke9Load, replaces_the_columns_with_the_recomputed_rows) {
+    TCalcState s = StartupRun();  // 6901 elements
+    TCalcState shortRun = ShortRun();
+    const std::string file = Ke9FileBytes(shortRun, RunInputs{}.dopants);
+    for (int load = 0; load < 2; ++load) {
+        const LoadedResult r = Load(s, file);
+        EXPECT_EQ(r.recordedRows, 11);
+        EXPECT_EQ(s.TemperatureColumn.Count(), 11);
+        EXPECT_EQ(s.HoleColumn.Count(), 11);
+        EXPECT_EQ(s.Diagnostics.size(), 11u);
+    }
+}
+
 TEST(Ke9Load, condition_6_shows_not_set_in_the_inputs_of_absent_dopants) {
     TCalcState s;
     Load(s, "0\r\n0\r\n0\r\n0\r\n45\r\n1e15\r\n0\r\n0\r\n6\r\n10\r\n20\r\n1\r\n1\r\n0\r\n1\r\n");
@@ -114,6 +168,21 @@ TEST(Ke9Save, a_used_dopant_shown_as_not_set_stops_the_save_before_any_line) {
         EXPECT_EQ(e.what(), FormatMessage(kMsgNotANumber, kNotSet));
     }
     EXPECT_EQ(s.Nd1, 1e16);  // donor 1 was converted before acceptor 1 failed
+}
+
+// The loads refuse such a file, so neither save may write one.
+TEST(ResultFileSave, a_concentration_infinite_in_m3_stops_both_saves) {
+    TCalcState s = ShortRun();
+    DopantTexts texts = RunInputs{}.dopants;
+    texts[static_cast<std::size_t>(DopantInput::Donor1Density)] = "1e303";
+    for (auto save : {&Ke9FileBytes, &KekFileBytes}) {
+        try {
+            save(s, texts);
+            ADD_FAILURE() << "saved";
+        } catch (const InputRefused& e) {
+            EXPECT_EQ(e.what(), kMsgDonor1DensityTooLarge);
+        }
+    }
 }
 
 struct SpellingCase {

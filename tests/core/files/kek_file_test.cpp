@@ -8,6 +8,8 @@
 #include "calc/messages.h"
 #include "calc/number_text.h"
 #include "file_test_support.h"
+#include "files/file_messages.h"
+#include "files/ke9_file.h"
 #include "files/pane_file.h"
 #include "files/shift_jis.h"
 
@@ -44,10 +46,13 @@ TEST(KekSave, every_platform_family_writes_the_same_file) {
     }
 }
 
+// A record in some state: the rows its save stages, and whether the save may write them
+// (only a whole result of the recorded range loads again).
 struct RowBoundCase {
     const char* name;
     std::function<TCalcState()> state;
     std::size_t lines;
+    bool savable;
 };
 
 void PrintTo(const RowBoundCase& c, std::ostream* os) {
@@ -61,25 +66,61 @@ TEST_P(KekRowBoundTest, writes_rows_0_to_ResultCount_that_the_columns_hold) {
     EXPECT_EQ(CrLfLines(KekFileBytes(s, RunInputs{}.dopants)).size(), GetParam().lines);
 }
 
+TEST_P(KekRowBoundTest, saves_only_a_whole_result) {
+    const TCalcState s = GetParam().state();
+    const Message* refusal = KekSaveRefusal(s);
+    if (GetParam().savable) {
+        EXPECT_EQ(refusal, nullptr);
+    } else {
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(refusal->text, kMsgNothingToSave);
+    }
+}
+
+// A short run, then a Run refused for its temperatures (start above end).
+TCalcState AfterRefusedRun() {
+    TCalcState s = ShortRun();
+    RunInputs t;
+    t.start = "30";
+    t.end = "20";
+    if (RunCalculation(s, t) == nullptr) throw std::logic_error("run not refused");
+    return s;
+}
+
 INSTANTIATE_TEST_SUITE_P(States, KekRowBoundTest,
                          testing::Values(
                              // Condition 0: the header and lines 11 to 16 only (0, 0, 0, 1, 0, 0).
-                             RowBoundCase{"before_any_run", [] { return TCalcState{}; }, 7},
-                             RowBoundCase{"short_run", ShortRun, 16 + 10},
+                             RowBoundCase{"before_any_run", [] { return TCalcState{}; }, 7, false},
+                             RowBoundCase{"short_run", ShortRun, 16 + 10, true},
+                             RowBoundCase{"one_temperature",
+                                          [] {
+                                              RunInputs t;
+                                              t.end = "10";
+                                              return StartupRun(t);
+                                          },
+                                          16 + 1, true},
                              RowBoundCase{"after_clear",
                                           [] {
                                               TCalcState s = ShortRun();
                                               s.ClearColumns();  // ResultCount keeps 9
                                               return s;
                                           },
-                                          16},
+                                          16, false},
+                             RowBoundCase{"after_a_cancelled_ke9_load",
+                                          [] {
+                                              TCalcState s = ShortRun();
+                                              ResetForKe9Load(s);  // ResultCount 0, rows kept
+                                              return s;
+                                          },
+                                          16 + 1, false},
+                             RowBoundCase{"after_a_refused_run", AfterRefusedRun, 16, false},
                              RowBoundCase{"columns_shorter_than_ResultCount",
                                           [] {
                                               TCalcState s = ShortRun();
                                               s.ResultCount = 50;
                                               return s;
                                           },
-                                          16 + 11}),
+                                          16 + 11, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Loads a file's bytes into a record as the window's load command does.
@@ -137,16 +178,34 @@ TEST(KekLoad, saving_again_changes_only_the_row_texts_to_their_general_form) {
     EXPECT_EQ(KekFileBytes(t, RestoredInputTexts(t).dopants), again);
 }
 
-TEST(KekLoad, replaces_rows_from_0_and_keeps_the_tail_of_longer_columns) {
+TEST(KekLoad, replaces_the_columns_with_the_rows_of_the_file) {
     TCalcState s = StartupRun();  // 6901 elements
     TCalcState shortRun = ShortRun();
-    Load(s, KekFileBytes(shortRun, RunInputs{}.dopants));
-    EXPECT_EQ(s.ResultCount, 9);
-    ASSERT_EQ(s.TemperatureColumn.Count(), 6901 + 10);
-    EXPECT_EQ(s.TemperatureColumn.Element(9), "10.9");
-    EXPECT_EQ(s.TemperatureColumn.Element(10), "11.0");  // left from the earlier run
-    EXPECT_EQ(s.TemperatureColumn.Element(6901), "0");   // the first placeholder
-    EXPECT_TRUE(s.Diagnostics.empty());
+    const std::string file = KekFileBytes(shortRun, RunInputs{}.dopants);
+    for (int load = 0; load < 2; ++load) {
+        Load(s, file);
+        EXPECT_EQ(s.ResultCount, 9);
+        EXPECT_EQ(s.TemperatureColumn.Count(), 10);
+        EXPECT_EQ(s.FermiColumn.Count(), 10);
+        EXPECT_EQ(s.ElectronColumn.Count(), 10);
+        EXPECT_EQ(s.HoleColumn.Count(), 10);
+        EXPECT_EQ(s.TemperatureColumn.Element(9), "10.9");
+        EXPECT_TRUE(s.Diagnostics.empty());
+    }
+}
+
+// The first line is skipped whatever it holds (the header in UTF-8 too), unless it holds
+// nothing but numbers.
+TEST(KekLoad, takes_any_first_line_that_is_not_a_row_of_numbers) {
+    TCalcState run = ShortRun();
+    const std::string saved = KekFileBytes(run, RunInputs{}.dopants);
+    const std::string afterHeader = saved.substr(saved.find('\n') + 1);
+    for (const std::string& first : {std::string(kHeaderLine), std::string(),
+                                     std::string("% 10 1.1 4E12 0"), std::string("10 K to 11 K")}) {
+        TCalcState s;
+        Load(s, first + "\r\n" + afterHeader);
+        EXPECT_EQ(FileParameters::From(s), FileParameters::From(run)) << first;
+    }
 }
 
 TEST(KekLoad, equal_densities_in_the_last_row_give_holes_and_p_type) {

@@ -51,5 +51,21 @@ TEST(AxisLabels, linear_and_logarithmic_formats) {
     EXPECT_EQ(FormatLogLabel(1e100), "1E+100");
 }
 
+// Zoomed axes step in binary fractions; the labels show the decimal value the tick stands
+// for, to 15 significant digits, and then round to three decimals.
+TEST(AxisLabels, linear_labels_keep_15_significant_digits) {
+    EXPECT_EQ(FormatLinearLabel(12499999999999998951424.0), "12,500,000,000,000,000,000,000");
+    EXPECT_EQ(FormatLinearLabel(-12499999999999998951424.0), "-12,500,000,000,000,000,000,000");
+    EXPECT_EQ(FormatLinearLabel(123456789012345678.0), "123,456,789,012,346,000");
+    EXPECT_EQ(FormatLinearLabel(1234.5678901234567), "1,234.568");
+    EXPECT_EQ(FormatLinearLabel(2.0004999999999997), "2.001");
+    EXPECT_EQ(FormatLinearLabel(999.99950000000001), "1,000");
+    EXPECT_EQ(FormatLinearLabel(0.0015), "0.002");
+    EXPECT_EQ(FormatLinearLabel(0.00049999), "0");
+    EXPECT_EQ(FormatLinearLabel(-0.0004), "0");
+    EXPECT_EQ(FormatLinearLabel(1e-300), "0");
+    EXPECT_EQ(FormatLinearLabel(1.7976931348623157e308).substr(0, 23), "179,769,313,486,232,000");
+}
+
 }  // namespace
 }  // namespace fermi

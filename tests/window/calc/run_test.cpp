@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <cmath>
@@ -112,21 +115,27 @@ class RunTest : public testing::UiFixture {
                                 << text << Q(expected) << Q(title) << rangeSet << noticeHidden;
         };
         const QString zero = QStringLiteral("0");
-        row("start at 0 K", "", "Edit6", zero, kMsgTemperatureNotPositive, kTitleCaution, false, true);
-        row("end at 0 K", "", "Edit7", zero, kMsgTemperatureNotPositive, kTitleCaution, false, true);
-        row("end at 1000.2 K", "", "Edit7", QStringLiteral("1000.2"), kMsgEndAbove1000K, kTitleCaution, false,
+        row("start at 0 K", "", "Edit6", zero, kMsgTemperatureNotPositive, kTitleCaution, false,
             true);
-        row("start above end", "", "Edit6", QStringLiteral("800"), kMsgStartAboveEnd, kTitleCaution, false,
+        row("end at 0 K", "", "Edit7", zero, kMsgTemperatureNotPositive, kTitleCaution, false,
             true);
+        row("end at 1000.2 K", "", "Edit7", QStringLiteral("1000.2"), kMsgEndAbove1000K,
+            kTitleCaution, false, true);
+        row("start above end", "", "Edit6", QStringLiteral("800"), kMsgStartAboveEnd, kTitleCaution,
+            false, true);
         row("ΔED1 of 0", "", "Edit1", zero, kMsgDonor1EnergyNotPositive, kTitleCaution, true, true);
-        row("ΔED1 below 0 with condition 5", "RadioButton6", "Edit1", QStringLiteral("-3"), kMsgDonor1EnergyNotPositive,
-            kTitleCaution, true, true);
-        row("ΔEA1 of 0 with condition 6", "RadioButton2", "Edit2", zero, kMsgAcceptor1EnergyNotPositive, kTitleCaution,
-            true, true);
-        row("ΔED2 of 0 with condition 4", "RadioButton4", "Edit3", zero, kMsgDonor2EnergyNotPositive, kTitleCaution,
-            true, true);
-        row("ΔEA2 of 0 with condition 4", "RadioButton4", "Edit4", zero, kMsgAcceptor2EnergyNotPositive, kTitleCaution,
-            true, true);
+        row("ΔED1 below 0 with condition 5", "RadioButton6", "Edit1", QStringLiteral("-3"),
+            kMsgDonor1EnergyNotPositive, kTitleCaution, true, true);
+        row("ΔEA1 of 0 with condition 6", "RadioButton2", "Edit2", zero,
+            kMsgAcceptor1EnergyNotPositive, kTitleCaution, true, true);
+        row("ΔED2 of 0 with condition 4", "RadioButton4", "Edit3", zero,
+            kMsgDonor2EnergyNotPositive, kTitleCaution, true, true);
+        row("ΔEA2 of 0 with condition 4", "RadioButton4", "Edit4", zero,
+            kMsgAcceptor2EnergyNotPositive, kTitleCaution, true, true);
+        row("ND1 infinite in m-3", "", "ComboBox1", QStringLiteral("1e303"),
+            kMsgDonor1DensityTooLarge, kTitleCaution, true, true);
+        row("NA2 infinite in m-3 with condition 4", "RadioButton4", "ComboBox4",
+            QStringLiteral("-1e303"), kMsgAcceptor2DensityTooLarge, kTitleCaution, true, true);
         row("start that is not a number", "", "Edit6", QStringLiteral("1O"), NotANumber("1O"),
             kTitleError, false, false);
         row("empty end", "", "Edit7", QString(), NotANumber(""), kTitleError, false, false);
@@ -292,6 +301,105 @@ class RunTest : public testing::UiFixture {
         run();
         QCOMPARE(form().Edit5->text(), Q(kVerdictHole));
         QCOMPARE(form().Edit8->text(), Q(kVerdictP));
+    }
+
+    // The concentration boxes take exactly what was typed: completing "1e" from their
+    // items would run with 1e15 and show a result for an input nobody gave.
+    void typed_concentration_is_taken_as_typed_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("ND1") << "ComboBox1";
+        QTest::newRow("ND2") << "ComboBox3";
+        QTest::newRow("NA1") << "ComboBox2";
+        QTest::newRow("NA2") << "ComboBox4";
+    }
+    void typed_concentration_is_taken_as_typed() {
+        QFETCH(QString, box);
+        click(form().RadioButton4);  // the condition that reads all four boxes
+        form().PageControl1->setCurrentWidget(form().TabSheet1);
+        auto* combo = form().findChild<QComboBox*>(box);
+        QVERIFY(combo);
+        combo->lineEdit()->clear();
+        combo->setFocus();
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("1e"));
+        QCOMPARE(combo->currentText(), QStringLiteral("1e"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(combo->currentText(), QStringLiteral("1e"));
+        QCOMPARE(combo->count(), 4);
+        const std::vector<testing::ShownBox> boxes = run();
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].text, NotANumber("1e"));
+    }
+
+    // Qt draws a progress bar whose range has no steps as busy, animated for ever. After
+    // a run or a load of a single row the bar looks finished, after Clear empty; its range
+    // stays 0 to 0.
+    void progress_bar_without_steps_shows_finished_or_empty() {
+        QProgressBar& bar = *form().ProgressBar1;
+        auto looksLike = [&bar](int value) {
+            QProgressBar reference(bar.parentWidget());
+            reference.setGeometry(bar.geometry());
+            reference.setTextVisible(false);
+            reference.setRange(0, 1);
+            reference.setValue(value);
+            return bar.grab().toImage() == reference.grab().toImage();
+        };
+        QTemporaryDir dir;
+        const std::string file = U8(dir.filePath(QStringLiteral("one-row.kek")));
+
+        setTemperatures(QStringLiteral("300"), QStringLiteral("300"), QStringLiteral("0.1"));
+        QCOMPARE(run().front().text, std::string(kMsgRunFinished));
+        QCOMPARE(bar.maximum(), 0);
+        QVERIFY(looksLike(1));
+        services().fileAnswers.push_back(file);
+        form().NT1->trigger();
+        click(form().Button5);
+        QVERIFY(looksLike(0));
+        services().fileAnswers.push_back(file);
+        form().NT2->trigger();
+        QCOMPARE(form().State.TemperatureColumn.Count(), 1);
+        QCOMPARE(bar.maximum(), 0);
+        QVERIFY(looksLike(1));
+    }
+
+    // A result shorter than the one before leaves no row of that one in the grid: not in
+    // the empty row below the result, nor in rows beyond the grid's row count.
+    void grid_shows_no_row_of_an_earlier_result_data() {
+        QTest::addColumn<bool>("load");
+        QTest::newRow("shorter run") << false;
+        QTest::newRow(".kek load") << true;
+    }
+    void grid_shows_no_row_of_an_earlier_result() {
+        QFETCH(bool, load);
+        QTemporaryDir dir;
+        const std::string file = U8(dir.filePath(QStringLiteral("short.kek")));
+        // 100 K to 110 K by 1 K: 11 rows in a grid of 13, the last one empty.
+        auto shortResult = [&] {
+            setTemperatures(QStringLiteral("100"), QStringLiteral("110"), QStringLiteral("1"));
+            run();
+        };
+        if (load) {
+            shortResult();
+            services().fileAnswers.push_back(file);
+            form().NT1->trigger();
+        }
+        setTemperatures(QStringLiteral("10"), QStringLiteral("700"), QStringLiteral("0.1"));
+        run();
+        if (load) {
+            services().fileAnswers.push_back(file);
+            form().NT2->trigger();
+        } else {
+            shortResult();
+        }
+
+        const TStringGrid& grid = *form().StringGrid1;
+        QCOMPARE(grid.RowCount(), 13);
+        QVERIFY(!grid.Cell(0, 11).empty());
+        for (int r = 12; r <= 6901; ++r) {
+            for (int c = 0; c < grid.ColCount(); ++c) {
+                if (!grid.Cell(c, r).empty()) QFAIL(qPrintable(QStringLiteral("row %1").arg(r)));
+            }
+        }
+        QCOMPARE(grid.model()->data(grid.model()->index(11, 2)).toString(), QString());
     }
 
     void second_run_overwrites_the_grid_rows() {

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The condition presets and the species choices, as one table of cases.
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "app/qt_text.h"
+#include "calc/messages.h"
 #include "support/ui_fixture.h"
 
 using namespace fermi;
@@ -106,6 +110,73 @@ class PresetsTest : public testing::UiFixture {
         QCOMPARE(form().State.AcceptorSpecies, 0);
         QCOMPARE(form().State.BaseMaterial, 0);
         QCOMPARE(form().State.Eg0, 0.0);
+    }
+
+    // Whatever the mouse or the keyboard does, each group keeps exactly one selected
+    // button: the selected one stays selected when clicked or pressed with Space, and the
+    // arrow keys move the selection within the group, even one of a single button.
+    void every_group_keeps_exactly_one_button_selected_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("conditions") << "RadioGroup1"
+                                    << "RadioButton1";
+        QTest::newRow("platform, hidden") << "RadioGroup2"
+                                          << "RadioButton7";
+        QTest::newRow("donor species") << "GroupBox4"
+                                       << "RadioButton9";
+        QTest::newRow("acceptor species") << "GroupBox5"
+                                          << "RadioButton10";
+        QTest::newRow("base material, one button") << "GroupBox6"
+                                                   << "RadioButton11";
+    }
+    void every_group_keeps_exactly_one_button_selected() {
+        QFETCH(QString, group);
+        QFETCH(QString, selected);
+        auto* frame = form().findChild<QGroupBox*>(group);
+        QVERIFY(frame);
+        auto* button = frame->findChild<QRadioButton*>(selected);
+        QVERIFY(button);
+        const QList<QRadioButton*> buttons = frame->findChildren<QRadioButton*>();
+        auto selection = [&] {
+            QStringList names;
+            for (const QRadioButton* b : buttons) {
+                if (b->isChecked()) names << b->objectName();
+            }
+            return names;
+        };
+        form().PageControl1->setCurrentWidget(frame->parentWidget());
+        form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(selection(), QStringList{selected});
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(selection(), QStringList{selected});
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(selection(), QStringList{selected});
+
+        QWidget* focus = button->isVisible() ? QApplication::focusWidget() : button;
+        QTest::keyClick(focus, Qt::Key_Down);
+        QCOMPARE(selection().size(), 1);
+        if (buttons.size() > 1 && button->isVisible()) QVERIFY(!button->isChecked());
+        focus = button->isVisible() ? QApplication::focusWidget() : button;
+        QTest::keyClick(focus, Qt::Key_Up);
+        QCOMPARE(selection(), QStringList{selected});
+    }
+
+    void silicon_clicked_or_pressed_stays_for_the_run() {
+        form().PageControl1->setCurrentWidget(form().TabSheet2);
+        QTest::mouseClick(form().RadioButton11, Qt::LeftButton);
+        QTest::keyClick(form().RadioButton11, Qt::Key_Space);
+        QVERIFY(form().RadioButton11->isChecked());
+        const std::vector<testing::ShownBox> boxes = run();
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes.front().text, std::string(kMsgRunFinished));
+        QCOMPARE(form().State.Eg0, 1.17);
+        QCOMPARE(form().Edit5->text(), Q(kVerdictElectron));
+        QCOMPARE(form().Edit8->text(), Q(kVerdictN));
     }
 
     void selection_by_code_runs_the_action() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The loads' refusals and errors: damaged files, files that cannot be opened, the
 // platform checks and cancelled dialogs, each with what stays unchanged.
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -152,8 +154,21 @@ class LoadFailureTest : public testing::FileFixture {
         const QString zeroDivide = Q(kMsgZeroDivide);
         const QString range = Q(FormatMessage(kMsgOutOfRange, kProgressBarClass));
 
-        QTest::newRow("NT: truncated in the rows") << "NT2" << Kek({}, 18) << unreadable << 19;
-        QTest::newRow("NT: truncated in the parameters") << "NT2" << Kek({}, 6) << unreadable << 7;
+        const QString missing = Q(kMsgFileMissingLine);
+
+        QTest::newRow("NT: truncated in the rows") << "NT2" << Kek({}, 18) << missing << 19;
+        QTest::newRow("NT: truncated in the parameters") << "NT2" << Kek({}, 6) << missing << 7;
+        QTest::newRow("NT: last row cut in its exponent")
+            << "NT2" << Kek({{19, "12 1.1 6E12 9.44E21"}}).chopped(4) << Q(kMsgFileCutLine) << 19;
+        QTest::newRow("NT: a row of three numbers")
+            << "NT2" << Kek({{18, "11 1.1 5E12"}}) + "13 1.1 7E12 0\r\n"
+            << Q(kMsgFileRowTooShort) << 18;
+        QTest::newRow("NT: condition 7")
+            << "NT2" << Kek({{10, "7"}}) << Q(kMsgFileConditionOutOfRange) << 10;
+        QTest::newRow("NT: a text export")
+            << "NT2" << Kek().mid(Kek().indexOf("10 1.1")) << Q(kMsgFileNotHeader) << 1;
+        QTest::newRow("NT: step 0,1")
+            << "NT2" << Kek({{13, "0,1"}}) << Q(kMsgFileCommaAfterNumber) << 13;
         QTest::newRow("NT: text in a number") << "NT2" << Kek({{5, "abc"}}) << unreadable << 5;
         QTest::newRow("NT: text in a row")
             << "NT2" << Kek({{18, "11 1.1 x 0"}}) << unreadable << 18;
@@ -164,7 +179,7 @@ class LoadFailureTest : public testing::FileFixture {
             << "NT2" << Kek({{11, "300"}, {12, "200"}, {13, "0.1"}}) << range << 0;
         QTest::newRow("NT: a huge K")
             << "NT2" << Kek({{12, "700"}, {13, "1e-6"}}) << tooMany << int(kMaxSweepRows);
-        QTest::newRow("NT: empty file") << "NT2" << QByteArray() << unreadable << 1;
+        QTest::newRow("NT: empty file") << "NT2" << QByteArray() << missing << 1;
         QTest::newRow("NT: binary file") << "NT2" << Binary() << unreadable << 2;
 
         QTest::newRow("9x: text in a number") << "N982" << Ke9({{3, "abc"}}) << unreadable << 3;
@@ -180,6 +195,19 @@ class LoadFailureTest : public testing::FileFixture {
         QTest::newRow("9x: start at 0 K")
             << "N982" << Ke9({{10, "0"}}) << Q(kMsgFileStartNotPositive) << 0;
         QTest::newRow("9x: binary file") << "N982" << Binary() << unreadable << 1;
+        QTest::newRow("9x: empty file") << "N982" << QByteArray() << missing << 1;
+        QTest::newRow("9x: ends before the dopant lines")
+            << "N982" << Ke9().left(Ke9().indexOf("0\r\n")) << missing << 3;
+        QTest::newRow("9x: condition 9")
+            << "N982" << Ke9({{9, "9"}}) << Q(kMsgFileConditionOutOfRange) << 9;
+        QTest::newRow("9x: acceptor species -1")
+            << "N982" << Ke9({{15, "-1"}}) << Q(kMsgFileAcceptorOutOfRange) << 15;
+        QTest::newRow("9x: donor species 4")
+            << "N982" << Ke9({{14, "4"}}) << Q(kMsgFileDonorOutOfRange) << 14;
+        QTest::newRow("9x: ND1 infinite in m-3")
+            << "N982" << Ke9({{2, "1e303"}}) << Q(kMsgFileConcentrationTooLarge) << 2;
+        QTest::newRow("9x: step 0,1")
+            << "N982" << Ke9({{12, "0,1"}}) << Q(kMsgFileCommaAfterNumber) << 12;
     }
     void damaged_file_is_refused_and_changes_nothing() {
         QFETCH(QString, load);
@@ -206,30 +234,43 @@ class LoadFailureTest : public testing::FileFixture {
     void file_that_cannot_be_opened_asks_retry_or_cancel_data() {
         QTest::addColumn<QString>("save");
         QTest::addColumn<QString>("load");
-        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("kind");  // missing, folder or fifo
         QTest::addColumn<bool>("retry");
         QTest::newRow("NT: missing file, Cancel") << "NT1"
-                                                  << "NT2" << false << false;
+                                                  << "NT2"
+                                                  << "missing" << false;
         QTest::newRow("NT: missing file, Retry") << "NT1"
-                                                 << "NT2" << false << true;
+                                                 << "NT2"
+                                                 << "missing" << true;
         QTest::newRow("NT: a folder, Cancel") << "NT1"
-                                              << "NT2" << true << false;
+                                              << "NT2"
+                                              << "folder" << false;
+        QTest::newRow("NT: a FIFO, Retry") << "NT1"
+                                           << "NT2"
+                                           << "fifo" << true;
         QTest::newRow("9x: missing file, Cancel") << "N981"
-                                                  << "N982" << false << false;
+                                                  << "N982"
+                                                  << "missing" << false;
         QTest::newRow("9x: a folder, Retry") << "N981"
-                                             << "N982" << true << true;
+                                             << "N982"
+                                             << "folder" << true;
+        QTest::newRow("9x: a FIFO, Cancel") << "N981"
+                                            << "N982"
+                                            << "fifo" << false;
     }
     void file_that_cannot_be_opened_asks_retry_or_cancel() {
         QFETCH(QString, save);
         QFETCH(QString, load);
-        QFETCH(bool, folder);
+        QFETCH(QString, kind);
         QFETCH(bool, retry);
         QTemporaryDir dir;
         runAndType();
         const QString good = In(dir, "good");
         QCOMPARE(command(form().findChild<QAction*>(save), good), std::vector{Box(kMsgBoxSaved)});
         const QString bad = In(dir, "cannot be opened");
-        if (folder) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("cannot be opened")));
+        if (kind == "folder") QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("cannot be opened")));
+        // A FIFO without a writer would block the load for ever.
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
         const Kept before = kept();
 
         services().fileAnswers = {U8(bad)};
@@ -238,8 +279,9 @@ class LoadFailureTest : public testing::FileFixture {
         services().dialogs.clear();
         const std::vector<ShownBox> boxes = commandWithoutDialog(form().findChild<QAction*>(load));
 
-        ShownBox question{FormatMessage(kMsgCannotOpen, U8(bad)), std::string(kTitleError),
-                          MessageIcon::None, true};
+        ShownBox question{
+            FormatMessage(kind == "fifo" ? kMsgNotRegularFile : kMsgCannotOpen, U8(bad)),
+            std::string(kTitleError), MessageIcon::None, true};
         QCOMPARE(boxes, (std::vector{question, Box(kMsgBoxLoaded)}));
         QCOMPARE(services().dialogs.size(), std::size_t{retry ? 2u : 1u});
         QCOMPARE(services().dialogs[0].startName, U8(good));

@@ -324,8 +324,9 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QCOMPARE(form().Edit5->text(), Q(kVerdictHole));
     }
 
-    // A code that no button has leaves its group's selection; a condition action that
-    // runs records the species selected.
+    // The code 0 (no species recorded yet), which no button has, leaves its group's
+    // selection; a condition action that runs records the species selected. Codes out of
+    // their ranges are refused (load_failure_test).
     void species_code_without_button_keeps_group_selection_data() {
         QTest::addColumn<int>("condition");
         QTest::addColumn<int>("donorCode");
@@ -336,15 +337,12 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QTest::newRow("codes 0 with condition 1 already selected")
             << 1 << 0 << 0 << QStringList{"RadioButton1", "RadioButton12", "RadioButton15"} << 0
             << 0;
-        QTest::newRow("codes 4 and 5 with condition 2")
-            << 2 << 4 << 5 << QStringList{"RadioButton3", "RadioButton12", "RadioButton15"} << 2
+        QTest::newRow("codes 0 with condition 2")
+            << 2 << 0 << 0 << QStringList{"RadioButton3", "RadioButton12", "RadioButton15"} << 2
             << 3;
-        QTest::newRow("donor -1 and In with condition 6")
-            << 6 << -1 << 4 << QStringList{"RadioButton2", "RadioButton12", "RadioButton16"} << -1
+        QTest::newRow("donor 0 and In with condition 6")
+            << 6 << 0 << 4 << QStringList{"RadioButton2", "RadioButton12", "RadioButton16"} << 0
             << 4;
-        QTest::newRow("condition 9 selects no condition")
-            << 9 << 3 << 1 << QStringList{"RadioButton1", "RadioButton13", "RadioButton10"} << 3
-            << 1;
     }
     void species_code_without_button_keeps_group_selection() {
         QFETCH(int, condition);

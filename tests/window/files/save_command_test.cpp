@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <cerrno>
+#include <cstring>
 
+#include "calc/errors.h"
 #include "files/file_fixture.h"
 #include "files/file_messages.h"
 #include "files/kek_file.h"
@@ -64,7 +68,7 @@ class SaveCommandTest : public testing::FileFixture {
         QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         const QString file = In(dir, "no such folder/result");
         QCOMPARE(command(action(save), file),
-                 std::vector{ErrorBox(FormatMessage(kMsgCannotCreate, U8(file)))});
+                 std::vector{ErrorBox(EFCreateError(U8(file), std::strerror(ENOENT)).what())});
         QVERIFY(QDir(dir.path()).isEmpty());
         QCOMPARE(form().State.ResultFileName, U8(file));
         // The staged lines stay in the pane.
@@ -122,65 +126,82 @@ class SaveCommandTest : public testing::FileFixture {
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
     }
 
-    // On a system of another family, or before the family is known, the NT-family save
+    // On a system of another family, or when the family is not known, the NT-family save
     // writes the same file as on the NT family.
     void nt_save_writes_the_same_file_on_every_family_data() {
         QTest::addColumn<std::optional<int>>("platformId");
-        QTest::addColumn<bool>("runFirst");
         QTest::addColumn<int>("kind");
-        QTest::addColumn<int>("lines");
-        QTest::newRow("9x family after a run") << std::optional(1) << true << 1 << 16 + 70;
-        QTest::newRow("start-up, family unknown") << std::optional(2) << false << 0 << 7;
+        QTest::newRow("9x family after a run") << std::optional(1) << 1;
+        QTest::newRow("family unknown after a run") << std::optional<int>() << 0;
     }
     void nt_save_writes_the_same_file_on_every_family() {
         QFETCH(std::optional<int>, platformId);
-        QFETCH(bool, runFirst);
         QFETCH(int, kind);
-        QFETCH(int, lines);
         QTemporaryDir dir;
         services().platformId = platformId;
         perform({"ComboBox5=10"});
-        if (runFirst) QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
+        QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         QCOMPARE(form().State.PlatformKind, kind);
         const QString file = In(dir, "result.kek");
         QCOMPARE(command(form().NT1, file), std::vector{Box(kMsgBoxSaved)});
         QVERIFY(form().SaveDialog2.Definition.overwritePrompt);
         const std::string bytes = ReadBytes(U8(file));
         const std::vector<std::string> saved = CrLfLines(bytes);
-        QCOMPARE(saved.size(), std::size_t(lines));
+        QCOMPARE(saved.size(), std::size_t(16 + 70));
         QCOMPARE(FromShiftJis(saved[0]), std::string(kHeaderLine));
-        if (runFirst) {
-            QCOMPARE(ParseKekFile(bytes, "result.kek").rows.size(), std::size_t{70});
-        } else {
-            QCOMPARE(std::vector(saved.begin() + 1, saved.end()),
-                     (std::vector<std::string>{"0", "0", "0", "1", "0", "0"}));
-        }
+        QCOMPARE(ParseKekFile(bytes, "result.kek").rows.size(), std::size_t{70});
     }
 
-    // Without a condition the 9x-family file would lack the lines that say what to compute.
-    void ke9_save_needs_a_condition_data() {
+    // A save writes only a file that loads again: the 9x-family file needs a condition and
+    // the range of a Run, the NT-family file the whole result of that range. Steps are
+    // "Run", "Clear", "cancelled .ke9 load" or what perform() takes.
+    void saves_refuse_a_file_that_would_not_load_data() {
+        QTest::addColumn<QString>("save");
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("written");
-        QTest::newRow("right after start-up: refused") << QStringList{} << QStringList{};
-        QTest::newRow("condition chosen, no run")
-            << QStringList{"RadioButton3"}
-            << QStringList{"39", "1E16", "0", "0", "45", "1E15", "0", "0",
-                           "2",  "0",    "0", "0", "1",  "1",    "1"};
+        const QStringList none;
+        QTest::newRow("9x, right after start-up") << "N981" << none << none;
+        QTest::newRow("NT, right after start-up") << "NT1" << none << none;
+        QTest::newRow("9x, condition chosen, no run")
+            << "N981" << QStringList{"RadioButton3"} << none;
+        QTest::newRow("NT, after Clear")
+            << "NT1" << QStringList{"ComboBox5=10", "Run", "Clear"} << none;
+        QTest::newRow("NT, after a cancelled .ke9 load")
+            << "NT1" << QStringList{"ComboBox5=10", "Run", "cancelled .ke9 load"} << none;
+        QTest::newRow("9x, after a run refused for its range")
+            << "N981" << QStringList{"ComboBox5=10", "Run", "Edit6=300", "Edit7=200", "Run"}
+            << none;
+        QTest::newRow("9x, condition chosen and run")
+            << "N981" << QStringList{"RadioButton3", "ComboBox5=10", "Run"}
+            << QStringList{"39", "1E16", "0",   "0",  "45", "1E15", "0", "0",
+                           "2",  "10",   "700", "10", "1",  "1",    "1"};
     }
-    void ke9_save_needs_a_condition() {
+    void saves_refuse_a_file_that_would_not_load() {
+        QFETCH(QString, save);
         QFETCH(QStringList, before);
         QFETCH(QStringList, written);
         QTemporaryDir dir;
-        perform(before);
-        const QString file = In(dir, "result.ke9");
+        for (const QString& step : before) {
+            if (step == "Run") {
+                run();
+            } else if (step == "Clear") {
+                click(form().Button5);
+            } else if (step == "cancelled .ke9 load") {
+                QCOMPARE(command(form().N982, std::nullopt), std::vector{Box(kMsgBoxLoaded)});
+            } else {
+                perform({step});
+            }
+        }
+        const QString file = In(dir, "result");
+        services().dialogs.clear();
         if (written.isEmpty()) {
-            QCOMPARE(commandWithoutDialog(form().N981), std::vector{Box(kMsgBoxNothingToSave)});
+            QCOMPARE(commandWithoutDialog(action(save)), std::vector{Box(kMsgBoxNothingToSave)});
             QVERIFY(services().dialogs.empty());
             QVERIFY(QDir(dir.path()).isEmpty());
-            QVERIFY(form().Memo3->toPlainText().isEmpty());
+            QVERIFY(stagedLines(save) <= 1);  // no lines staged beyond the header line
             return;
         }
-        QCOMPARE(command(form().N981, file), std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(command(action(save), file), std::vector{Box(kMsgBoxSaved)});
         QStringList saved;
         for (const std::string& line : CrLfLines(ReadBytes(U8(file)))) saved << Q(line);
         QCOMPARE(saved, written);

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Charts, their toggle, Clear, and pictures of the pages.
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -151,6 +155,48 @@ class ViewsTest : public testing::UiFixture {
         QCOMPARE(form().StringGrid1->Cell(1, 0), std::string(kGridHeaderFermiLevel));
         QCOMPARE(form().State.ResultCount, 0);
         QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
+    }
+
+    // At the window's start size every cell shows its whole text, so that a density of
+    // E21 and one of E-272 are told apart; columns can be resized, and a cell's tooltip
+    // shows its text.
+    void grid_cells_show_their_whole_texts() {
+        form().Edit7->setText(QStringLiteral("20"));
+        run();
+        form().PageControl1->setCurrentWidget(form().TabSheet3);
+        TStringGrid& grid = *form().StringGrid1;
+        // The widest texts a run writes into each column.
+        const std::string_view widest[][2] = {{"1000.0", "999.9"},
+                                              {"1.1699999999", "0.4861234567"},
+                                              {"1.06547482367891E21", "-1.23456789012345E-272"},
+                                              {"-1.23456789012345E-272", "1.06547482367891E21"}};
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            grid.SetCell(c, 1, widest[c][0]);
+            grid.SetCell(c, 2, widest[c][1]);
+        }
+        QVERIFY(grid.verticalScrollBar()->isVisible());
+
+        const QAbstractItemView& view = grid;
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            QVERIFY2(view.sizeHintForColumn(c) <= grid.columnWidth(c),
+                     qPrintable(QStringLiteral("column %1: %2 > %3")
+                                    .arg(c)
+                                    .arg(view.sizeHintForColumn(c))
+                                    .arg(grid.columnWidth(c))));
+            QVERIFY(grid.horizontalHeader()->sectionSizeHint(c) <= grid.columnWidth(c));
+            QCOMPARE(grid.horizontalHeader()->sectionResizeMode(c), QHeaderView::Interactive);
+        }
+        QVERIFY(grid.columnWidth(0) >= 125);
+        QVERIFY(grid.horizontalHeader()->length() <= grid.viewport()->width());
+        const QRect page = form().TabSheet3->rect();
+        QVERIFY(page.contains(grid.geometry()));
+        for (const QWidget* verdict : std::initializer_list<const QWidget*>{
+                 form().Label21, form().Edit5, form().Label22, form().Edit8}) {
+            QVERIFY(page.contains(verdict->geometry()));
+            QVERIFY(!grid.geometry().intersects(verdict->geometry()));
+        }
+        QCOMPARE(grid.model()->data(grid.model()->index(1, 2), Qt::ToolTipRole).toString(),
+                 QStringLiteral("-1.23456789012345E-272"));
     }
 
     void pictures_of_the_pages_after_a_run_are_not_blank() {

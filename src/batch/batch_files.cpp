@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "batch_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+#include <stdexcept>
+
+#include "calc/errors.h"
+#include "files/atomic_write.h"
+
+namespace fermi::batch {
+namespace {
+
+constexpr std::array<std::string_view, 4> kStandardOutput{"-", "/dev/stdout", "/dev/fd/1",
+                                                          "/proc/self/fd/1"};
+constexpr std::array<std::string_view, 3> kStandardError{"/dev/stderr", "/dev/fd/2",
+                                                         "/proc/self/fd/2"};
+
+bool Names(const auto& names, std::string_view path) {
+    for (std::string_view name : names) {
+        if (name == path) return true;
+    }
+    return false;
+}
+
+bool IsStream(mode_t mode) {
+    return S_ISFIFO(mode) || S_ISCHR(mode);
+}
+
+void ToStream(std::ostream& stream, std::string_view bytes, const std::string& path) {
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    errno = 0;
+    stream.flush();
+    if (!stream) throw EFCreateError(path, std::strerror(errno != 0 ? errno : EIO));
+}
+
+// Writes into the FIFO or device at path; false when the name turned out to be something
+// else by the time it was opened. A FIFO waits for its reader, as a redirection does.
+bool IntoStream(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw EFCreateError(path, std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !IsStream(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : EIO;
+            ::close(fd);
+            throw EFCreateError(path, std::strerror(error));
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (::close(fd) != 0 && errno != EINTR) throw EFCreateError(path, std::strerror(errno));
+    return true;
+}
+
+}  // namespace
+
+void WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out,
+                 std::ostream& err) {
+    if (Names(kStandardOutput, path)) return ToStream(out, bytes, path);
+    if (Names(kStandardError, path)) return ToStream(err, bytes, path);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && IsStream(st.st_mode)) {
+        // What went to standard output before comes first, should the stream lead there.
+        out.flush();
+        if (IntoStream(path, bytes)) return;
+    }
+    WriteFileAtomically(path, bytes);
+}
+
+void FlushOrThrow(std::ostream& stream, std::string_view name) {
+    errno = 0;
+    stream.flush();
+    if (stream) return;
+    std::string message = "cannot write to " + std::string(name);
+    if (errno != 0) message += std::string(": ") + std::strerror(errno);
+    throw std::runtime_error(message);
+}
+
+}  // namespace fermi::batch
