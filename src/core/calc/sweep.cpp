@@ -579,7 +579,8 @@ RowTexts FormatRow(const SolvedPoint& p) {
             FloatToStr(p.ElectronDensity), FloatToStr(p.HoleDensity)};
 }
 
-void Record(TCalcState& s, const SolvedPoint& p, RowTexts texts) {
+// The working fields a recorded row leaves in the record.
+void SetWorkingFields(TCalcState& s, const SolvedPoint& p) {
     s.Temperature = p.Temperature;
     s.Eg = p.Eg;
     s.Ec = p.Ec;
@@ -602,9 +603,12 @@ void Record(TCalcState& s, const SolvedPoint& p, RowTexts texts) {
     s.NegativeCharge = p.NegativeCharge;
     s.ChargeImbalance = p.ChargeImbalance;
     s.LoopIndex = p.LoopIndex;
+    s.InverseTemperature = static_cast<double>(1000 / static_cast<ld>(p.Temperature));
+}
 
-    // One element is appended to each column and then element r is written: the two
-    // differ when the columns are longer than the result.
+// Records the texts as row ResultCount: one element is appended to each column and then
+// element r is written (the two differ when the columns are longer than the result).
+void AppendTexts(TCalcState& s, RowTexts texts) {
     const int r = s.ResultCount;
     const auto at = static_cast<std::size_t>(r);
     const std::string index = IntToStr(r);
@@ -616,39 +620,48 @@ void Record(TCalcState& s, const SolvedPoint& p, RowTexts texts) {
     s.FermiColumn.Element(at) = std::move(texts.fermi);
     s.ElectronColumn.Element(at) = std::move(texts.electron);
     s.HoleColumn.Element(at) = std::move(texts.hole);
-    s.InverseTemperature = static_cast<double>(1000 / static_cast<ld>(p.Temperature));
     s.ResultCount = r + 1;
 }
 
 }  // namespace
 
 void RecordRow(TCalcState& s, const SolvedPoint& p) {
-    Record(s, p, FormatRow(p));
+    SetWorkingFields(s, p);
+    AppendTexts(s, FormatRow(p));
 }
 
 void RunSweep(TCalcState& s, SweepObserver* observer, unsigned threads, SweepSolver solver) {
     const std::vector<double> temps = SweepTemperatures(s.TStart, s.TEnd, s.TStep, kMaxSweepRows);
     const SweepInputs in = SweepInputs::From(s);
-    std::vector<SolvedPoint> solved(temps.size());
-    std::vector<RowDiagnostics> diagnostics(temps.size());
-    std::vector<RowTexts> texts(temps.size());
+    const std::size_t n = temps.size();
+    // Little memory is new to each sweep: diagnostics go straight to their rows, the texts
+    // wait in one small block per chunk, and of the solved points only the last is kept
+    // (the working fields end with its values, as if every row had set them).
+    const auto first = static_cast<std::size_t>(s.ResultCount);
+    if (n > 0 && s.Diagnostics.size() < first + n) s.Diagnostics.resize(first + n);
+    SolvedPoint last{};
 
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     // Chunks are fixed by index, so each temperature gets the same warm start (and the
     // same count of exact evaluations) however many cores share the work.
     constexpr std::size_t kChunk = 64;
-    const std::size_t chunks = (temps.size() + kChunk - 1) / kChunk;
+    const std::size_t chunks = (n + kChunk - 1) / kChunk;
+    std::vector<std::vector<RowTexts>> texts(chunks);
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, chunks));
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t c = next++; c < chunks; c = next++) {
-            const std::size_t end = std::min(temps.size(), (c + 1) * kChunk);
+            const std::size_t end = std::min(n, (c + 1) * kChunk);
+            std::vector<RowTexts>& out = texts[c];
+            out.reserve(end - c * kChunk);
             SolverWarmStart warm;
             for (std::size_t i = c * kChunk; i < end; ++i) {
-                solved[i] = solver == SweepSolver::Plain ? SolveTemperaturePlain(in, temps[i])
-                                                         : SolveTemperature(in, temps[i], &warm);
-                diagnostics[i] = Diagnose(in, solved[i]);
-                texts[i] = FormatRow(solved[i]);
+                const SolvedPoint p = solver == SweepSolver::Plain
+                                          ? SolveTemperaturePlain(in, temps[i])
+                                          : SolveTemperature(in, temps[i], &warm);
+                s.Diagnostics[first + i] = Diagnose(in, p);
+                out.push_back(FormatRow(p));
+                if (i + 1 == n) last = p;
             }
         }
     };
@@ -663,17 +676,15 @@ void RunSweep(TCalcState& s, SweepObserver* observer, unsigned threads, SweepSol
     const long long rows = temps.empty() ? 0 : RowCount(s.TStart, s.TEnd, s.TStep);
     for (TResultColumn* column :
          {&s.TemperatureColumn, &s.FermiColumn, &s.ElectronColumn, &s.HoleColumn}) {
-        column->Reserve(static_cast<std::size_t>(column->Count()) + solved.size());
+        column->Reserve(static_cast<std::size_t>(column->Count()) + n);
     }
-    for (std::size_t i = 0; i < solved.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         s.GridRowCount = static_cast<std::int32_t>(rows + 3);
         if (observer) observer->GridRowCountChanged(s.GridRowCount);
-        const auto r = static_cast<std::size_t>(s.ResultCount);
-        if (s.Diagnostics.size() <= r) s.Diagnostics.resize(r + 1);
-        s.Diagnostics[r] = diagnostics[i];
-        Record(s, solved[i], std::move(texts[i]));
+        AppendTexts(s, std::move(texts[i / kChunk][i % kChunk]));
         if (observer) observer->RowRecorded(s.ResultCount - 1);
     }
+    if (n > 0) SetWorkingFields(s, last);
     s.Temperature = temps.empty() ? s.TStart : NextTemperature(temps.back(), s.TStep);
 }
 
