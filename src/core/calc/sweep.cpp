@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <thread>
 
 #include "calc/constants.h"
@@ -647,9 +648,28 @@ void RunSweep(TCalcState& s, SweepObserver* observer, unsigned threads, SweepSol
     constexpr std::size_t kChunk = 64;
     const std::size_t chunks = (n + kChunk - 1) / kChunk;
     std::vector<std::vector<RowTexts>> texts(chunks);
+    const auto done = std::make_unique<std::atomic<bool>[]>(chunks);
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, chunks));
+
+    const long long rows = temps.empty() ? 0 : RowCount(s.TStart, s.TEnd, s.TStep);
+    for (TResultColumn* column :
+         {&s.TemperatureColumn, &s.FermiColumn, &s.ElectronColumn, &s.HoleColumn}) {
+        column->Reserve(static_cast<std::size_t>(column->Count()) + n);
+    }
+    // Rows are recorded in order by the calling thread, as soon as their chunk is solved.
+    std::size_t recorded = 0;
+    auto recordSolved = [&] {
+        while (recorded < n && done[recorded / kChunk].load(std::memory_order_acquire)) {
+            s.GridRowCount = static_cast<std::int32_t>(rows + 3);
+            if (observer) observer->GridRowCountChanged(s.GridRowCount);
+            AppendTexts(s, std::move(texts[recorded / kChunk][recorded % kChunk]));
+            if (observer) observer->RowRecorded(s.ResultCount - 1);
+            ++recorded;
+        }
+    };
+
     std::atomic<std::size_t> next{0};
-    auto work = [&] {
+    auto work = [&](bool caller) {
         for (std::size_t c = next++; c < chunks; c = next++) {
             const std::size_t end = std::min(n, (c + 1) * kChunk);
             std::vector<RowTexts>& out = texts[c];
@@ -663,27 +683,16 @@ void RunSweep(TCalcState& s, SweepObserver* observer, unsigned threads, SweepSol
                 out.push_back(FormatRow(p));
                 if (i + 1 == n) last = p;
             }
+            done[c].store(true, std::memory_order_release);
+            if (caller) recordSolved();
         }
     };
-    if (threads <= 1) {
-        work();
-    } else {
+    {
         std::vector<std::jthread> pool;
-        for (unsigned i = 1; i < threads; ++i) pool.emplace_back(work);
-        work();
+        for (unsigned i = 1; i < threads; ++i) pool.emplace_back(work, false);
+        work(true);
     }
-
-    const long long rows = temps.empty() ? 0 : RowCount(s.TStart, s.TEnd, s.TStep);
-    for (TResultColumn* column :
-         {&s.TemperatureColumn, &s.FermiColumn, &s.ElectronColumn, &s.HoleColumn}) {
-        column->Reserve(static_cast<std::size_t>(column->Count()) + n);
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        s.GridRowCount = static_cast<std::int32_t>(rows + 3);
-        if (observer) observer->GridRowCountChanged(s.GridRowCount);
-        AppendTexts(s, std::move(texts[i / kChunk][i % kChunk]));
-        if (observer) observer->RowRecorded(s.ResultCount - 1);
-    }
+    recordSolved();
     if (n > 0) SetWorkingFields(s, last);
     s.Temperature = temps.empty() ? s.TStart : NextTemperature(temps.back(), s.TStep);
 }
