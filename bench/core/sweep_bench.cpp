@@ -1,49 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The largest sweep the window allows: 0.1 K to 1000 K by 0.1 K with all four dopants,
-// solved on one core and on all cores. "per_row" is the time per recorded row.
+// The largest sweep the window allows: 0.1 K to 1000 K by 0.1 K with all four dopants
+// (condition 4), solved and recorded with the plain solver on one core and with the
+// certified solver on one core and on all cores. "per_row" is the time per recorded row,
+// "steps" and "exact" the bisection steps and the charge balances computed per row.
 #include <benchmark/benchmark.h>
 
-#include <thread>
-
 #include "calc/run_inputs.h"
+#include "calc/sweep.h"
 #include "commands/run_command.h"
 
 namespace {
 
-fermi::RunInputs AllFourDopants() {
-    fermi::RunInputs t;
-    t.start = "0.1";
-    t.end = "1000";
-    t.step = "0.1";
-    t.selections.condition = 4;
-    t.dopants = {"39", "1e16", "100", "2e15", "45", "1e15", "100", "1e15"};
-    return t;
-}
-
-void Sweep(benchmark::State& state, unsigned threads) {
-    const fermi::RunInputs texts = AllFourDopants();
-    int rows = 0;
-    for (auto _ : state) {
+// The record of that Run, ready for its sweep (inputs read and converted, no rows).
+const fermi::TCalcState& LargestSweep() {
+    static const fermi::TCalcState record = [] {
+        fermi::RunInputs t;
+        t.start = "0.1";
+        t.end = "1000";
+        t.step = "0.1";
+        t.selections.condition = 4;
+        t.dopants = {"39", "1e16", "100", "2e15", "45", "1e15", "100", "1e15"};
         fermi::TCalcState s;
         s.ConditionKind = 4;
-        fermi::RunCalculation(s, texts, nullptr, threads);
-        rows = s.ResultCount;
+        fermi::RunCalculation(s, t, nullptr, 1);
+        s.ClearColumns();
+        s.ResultCount = 0;
+        return s;
+    }();
+    return record;
+}
+
+void Sweep(benchmark::State& state, fermi::SweepSolver solver, unsigned threads) {
+    long long rows = 0, steps = 0, exact = 0;
+    for (auto _ : state) {
+        fermi::TCalcState s = LargestSweep();
+        fermi::RunSweep(s, nullptr, threads, solver);
         benchmark::DoNotOptimize(s.HoleDensity);
+        state.PauseTiming();
+        rows = s.ResultCount;
+        steps = exact = 0;
+        for (const fermi::RowDiagnostics& d : s.Diagnostics) {
+            steps += d.Evaluations;
+            exact += d.ExactEvaluations;
+        }
+        state.ResumeTiming();
     }
-    state.counters["rows"] = rows;
+    const double perRow = static_cast<double>(rows);
+    state.counters["rows"] = perRow;
+    state.counters["steps"] = static_cast<double>(steps) / perRow;
+    state.counters["exact"] = static_cast<double>(exact) / perRow;
     state.counters["per_row"] =
-        benchmark::Counter(static_cast<double>(rows) * static_cast<double>(state.iterations()),
+        benchmark::Counter(perRow * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_SweepSerial(benchmark::State& state) {
-    Sweep(state, 1);
+void BM_PlainSerial(benchmark::State& state) {
+    Sweep(state, fermi::SweepSolver::Plain, 1);
 }
-void BM_SweepParallel(benchmark::State& state) {
-    Sweep(state, 0);
+void BM_CertifiedSerial(benchmark::State& state) {
+    Sweep(state, fermi::SweepSolver::Certified, 1);
+}
+void BM_CertifiedAllCores(benchmark::State& state) {
+    Sweep(state, fermi::SweepSolver::Certified, 0);
 }
 
 }  // namespace
 
-BENCHMARK(BM_SweepSerial)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SweepParallel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainSerial)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CertifiedSerial)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CertifiedAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();

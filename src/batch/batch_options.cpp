@@ -153,8 +153,9 @@ Output:
                   (rows are printed only when no file is written)
   --diagnostics   add the solver's diagnostics to every row: bisection evaluations,
                   final charge imbalance (m^-3), tolerance met, Boltzmann statistics
-                  valid (Fermi level at least 3 kT from both band edges), and the
-                  ionised fraction of Nd1, Nd2, Na1, Na2 ("-" for a dopant not in use);
+                  valid (Fermi level at least 3 kT from both band edges), the ionised
+                  fraction of Nd1, Nd2, Na1, Na2 ("-" for a dopant not in use) and the
+                  evaluations actually computed (the others were certain in advance);
                   a loaded .kek result has none. The rows that miss the tolerance or
                   the Boltzmann range are named on standard error
   --format F      text (default: the text export's rows, no header), csv (a header

@@ -14,16 +14,17 @@ namespace fermi::batch {
 namespace {
 
 constexpr std::array<const char*, 4> kRowFields{"T", "Ef", "n", "p"};
-constexpr std::array<const char*, 8> kDiagnosticFields{"evaluations", "imbalance",   "converged",
-                                                       "boltzmann",   "ionised_nd1", "ionised_nd2",
-                                                       "ionised_na1", "ionised_na2"};
+constexpr std::array<const char*, 9> kDiagnosticFields{
+    "evaluations", "imbalance",   "converged",   "boltzmann",        "ionised_nd1",
+    "ionised_nd2", "ionised_na1", "ionised_na2", "exact_evaluations"};
 
 // The diagnostic values of row i as texts; `none` where the row has none (a loaded
 // result) or a dopant is not in use.
-std::array<std::string, 8> DiagnosticTexts(const TCalcState& s, std::size_t i,
-                                           const std::string& none, const char* yes,
-                                           const char* no) {
-    std::array<std::string, 8> t;
+std::array<std::string, kDiagnosticFields.size()> DiagnosticTexts(const TCalcState& s,
+                                                                  std::size_t i,
+                                                                  const std::string& none,
+                                                                  const char* yes, const char* no) {
+    std::array<std::string, kDiagnosticFields.size()> t;
     t.fill(none);
     if (i >= s.Diagnostics.size()) return t;
     const RowDiagnostics& d = s.Diagnostics[i];
@@ -34,6 +35,7 @@ std::array<std::string, 8> DiagnosticTexts(const TCalcState& s, std::size_t i,
     for (std::size_t k = 0; k < 4; ++k) {
         if (!std::isnan(d.IonisedFraction[k])) t[4 + k] = FloatToStr(d.IonisedFraction[k]);
     }
+    t[8] = IntToStr(d.ExactEvaluations);
     return t;
 }
 

@@ -361,12 +361,12 @@ TEST(BatchFormats, csv_and_json_name_the_fields_of_the_same_rows) {
     };
     EXPECT_EQ(with({}),
               "300.0 0.9186616606 9.96855152148887E21 3828560976.73463 51 99404800 1 1 "
-              "0.996855152148494 - - -\n");
+              "0.996855152148494 - - - 11\n");
     EXPECT_EQ(with({"--format", "csv"}),
               "T,Ef,n,p,evaluations,imbalance,converged,boltzmann,ionised_nd1,ionised_nd2,"
-              "ionised_na1,ionised_na2\n"
+              "ionised_na1,ionised_na2,exact_evaluations\n"
               "300.0,0.9186616606,9.96855152148887E21,3828560976.73463,51,99404800,true,true,"
-              "0.996855152148494,,,\n");
+              "0.996855152148494,,,,11\n");
     const std::string json = with({"--format", "json"});
     EXPECT_NE(json.find("\"carrier\": \"電子\""), std::string::npos);
     EXPECT_NE(json.find("{\"T\": 300.0, \"Ef\": 0.9186616606, \"n\": 9.96855152148887E21, "

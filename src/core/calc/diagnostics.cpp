@@ -44,6 +44,7 @@ RowDiagnostics Diagnose(const SweepInputs& in, const SolvedPoint& p) {
     RowDiagnostics d;
     d.Temperature = p.Temperature;
     d.Evaluations = p.Evaluations;
+    d.ExactEvaluations = p.ExactEvaluations;
     d.ChargeImbalance = p.ChargeImbalance;
     d.Converged = p.ChargeImbalance <= kTolerance;
     d.IonisedFraction = {Fraction(p.Nd1Ionized, in.Nd1), Fraction(p.Nd2Ionized, in.Nd2),

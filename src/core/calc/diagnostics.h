@@ -14,7 +14,8 @@ struct SolvedPoint;
 // fraction of each dopant, and whether Boltzmann statistics hold there.
 struct RowDiagnostics {
     double Temperature = 0;
-    int Evaluations = 0;         // charge-balance evaluations (1 to 100)
+    int Evaluations = 0;         // charge-balance steps of the bisection (1 to 100)
+    int ExactEvaluations = 0;    // charge balances actually computed (certificates included)
     double ChargeImbalance = 0;  // m^-3, after the last evaluation
     bool Converged = false;      // the imbalance met the tolerance
     // Nd1, Nd2, Na1, Na2 ionised fractions; NaN for a dopant not in use.

@@ -3,12 +3,13 @@
 
 #include <locale.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "calc/errors.h"
 
@@ -17,54 +18,42 @@ namespace {
 
 constexpr int kSignificant = 15;
 
-// Digits and exponent of |value| rounded to 15 significant digits, an exact half rounded
-// away from zero. Returns the digits without trailing zeros; exp10 is such that
-// value = d1.d2d3... x 10^exp10.
-std::string RoundedDigits(double value, int& exp10) {
-    std::array<char, 64> buf{};
-    // 21 significant digits tell whether the value lies exactly between two 15-digit
-    // neighbours; only then is the exact expansion needed.
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                             std::chars_format::scientific, 20);
-    std::string wide(buf.data(), res.ptr);
-    bool maybeTie = wide.compare(16, 6, "500000") == 0;
-    bool tie = false;
-    if (maybeTie) {
-        std::array<char, 1000> exact{};
-        auto r2 = std::to_chars(exact.data(), exact.data() + exact.size(), value,
-                                std::chars_format::scientific, 800);
-        std::string full(exact.data(), r2.ptr);
-        std::size_t e = full.find('e');
-        tie = full[16] == '5' && full.find_first_not_of('0', 17) >= e;
+// The decimal digits of |value| rounded to 15 significant digits, an exact half rounded
+// away from zero, without trailing zeros: value = d1.d2d3... x 10^exp10. Returns the
+// number of digits written to `digits` (1 to 15).
+int RoundedDigits(double value, char (&digits)[kSignificant], int& exp10) {
+    // 21 significant digits, correctly rounded. Unless digits 16 to 21 read exactly
+    // 500000, they tell on which side of the half the exact remainder lies.
+    constexpr int kWide = 21;
+    char wide[40];
+    const auto res =
+        std::to_chars(wide, wide + sizeof wide, value, std::chars_format::scientific, kWide - 1);
+    char sixteenth = wide[kSignificant + 1];
+    if (std::string_view(wide + kSignificant + 1, 6) == "500000") {
+        // The remainder may be an exact half, or just below it and rounded up: only the
+        // exact expansion (at most 767 significant digits for a double) can tell.
+        char exact[800];
+        std::to_chars(exact, exact + sizeof exact, value, std::chars_format::scientific, 780);
+        sixteenth = exact[kSignificant + 1];
     }
-    std::string digits;
-    if (tie) {
-        // First 15 digits of the exact value, then one unit added at the 15th.
-        digits = wide.substr(0, 1) + wide.substr(2, kSignificant - 1);
-        exp10 = std::atoi(wide.c_str() + wide.find('e') + 1);
+    digits[0] = wide[0];
+    std::memcpy(digits + 1, wide + 2, kSignificant - 1);
+    exp10 = 0;
+    const char* e = std::find(wide, res.ptr, 'e');
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), res.ptr, exp10);
+    if (sixteenth >= '5') {
         int i = kSignificant - 1;
-        while (i >= 0 && digits[i] == '9') {
-            digits[i] = '0';
-            --i;
-        }
+        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
         if (i < 0) {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
+            digits[0] = '1';
             ++exp10;
         } else {
             ++digits[i];
         }
-    } else {
-        res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                            std::chars_format::scientific, kSignificant - 1);
-        std::string text(buf.data(), res.ptr);
-        std::size_t e = text.find('e');
-        digits = text.substr(0, 1) + (e > 2 ? text.substr(2, e - 2) : std::string());
-        exp10 = std::atoi(text.c_str() + e + 1);
     }
-    std::size_t last = digits.find_last_not_of('0');
-    digits.erase(last == std::string::npos ? 1 : last + 1);
-    return digits;
+    int count = kSignificant;
+    while (count > 1 && digits[count - 1] == '0') --count;
+    return count;
 }
 
 locale_t CLocale() {
@@ -78,38 +67,45 @@ std::string FloatToStr(double value) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     if (value == 0) return "0";
-    std::string out;
+    // The longest text: sign, "0.000", 15 digits; or sign, 15 digits, ".", "E-324".
+    char out[32];
+    char* o = out;
     if (value < 0) {
-        out = "-";
+        *o++ = '-';
         value = -value;
     }
+    char d[kSignificant];
     int exp10 = 0;
-    std::string d = RoundedDigits(value, exp10);
+    const int m = RoundedDigits(value, d, exp10);
     const int e = exp10 + 1;  // value = 0.d1d2...dm x 10^e
-    const int m = static_cast<int>(d.size());
+    auto put = [&o](const char* from, int n) {
+        std::memcpy(o, from, static_cast<std::size_t>(n));
+        o += n;
+    };
     if (e >= -3 && e <= 15) {
         if (e <= 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-e), '0');
-            out += d;
+            *o++ = '0';
+            *o++ = '.';
+            for (int i = 0; i < -e; ++i) *o++ = '0';
+            put(d, m);
         } else if (m <= e) {
-            out += d;
-            out.append(static_cast<std::size_t>(e - m), '0');
+            put(d, m);
+            for (int i = m; i < e; ++i) *o++ = '0';
         } else {
-            out += d.substr(0, static_cast<std::size_t>(e));
-            out += '.';
-            out += d.substr(static_cast<std::size_t>(e));
+            put(d, e);
+            *o++ = '.';
+            put(d + e, m - e);
         }
     } else {
-        out += d[0];
+        *o++ = d[0];
         if (m > 1) {
-            out += '.';
-            out += d.substr(1);
+            *o++ = '.';
+            put(d + 1, m - 1);
         }
-        out += 'E';
-        out += std::to_string(e - 1);
+        *o++ = 'E';
+        o = std::to_chars(o, out + sizeof out, e - 1).ptr;
     }
-    return out;
+    return std::string(out, o);
 }
 
 bool TryStrToFloat(std::string_view text, double& value) {
@@ -167,10 +163,10 @@ std::string IntToStr(long long value) {
 }
 
 std::string FormatFixed(double value, int decimals) {
-    std::array<char, 400> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed,
-                             decimals);
-    return std::string(buf.data(), res.ptr);
+    char buf[400];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    return std::string(buf, res.ptr);
 }
 
 }  // namespace fermi

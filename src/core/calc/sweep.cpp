@@ -2,8 +2,11 @@
 #include "calc/sweep.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <thread>
 
 #include "calc/constants.h"
@@ -68,7 +71,16 @@ SweepInputs SweepInputs::From(const TCalcState& s) {
                        s.PiValue};
 }
 
-SolvedPoint SolveTemperature(const SweepInputs& in, double temperature) {
+namespace {
+
+// One temperature's fixed quantities: the band edges, levels, densities of states and
+// the bisection's start, with the two constants of every exponent.
+struct Setting {
+    SolvedPoint p;
+    ld q, kT;
+};
+
+Setting Place(const SweepInputs& in, double temperature) {
     SolvedPoint p{};
     const ld t = temperature;
     p.Temperature = temperature;
@@ -88,13 +100,344 @@ SolvedPoint SolveTemperature(const SweepInputs& in, double temperature) {
     // evaluation. The square root takes its argument as a double.
     const ld hh = static_cast<ld>(in.PlanckH) * in.PlanckH;
     const ld xv = 2 * static_cast<ld>(in.PiValue) * in.MassHole * in.BoltzmannK * t / hh;
-    const double nv =
-        static_cast<double>(std::sqrt(static_cast<ld>(static_cast<double>(xv))) * xv * 2);
+    p.Nv = static_cast<double>(std::sqrt(static_cast<ld>(static_cast<double>(xv))) * xv * 2);
     const ld xc = 2 * static_cast<ld>(in.PiValue) * in.MassElectron * in.BoltzmannK * t / hh;
-    const double nc = static_cast<double>(std::sqrt(static_cast<ld>(static_cast<double>(xc))) *
-                                          (2 * static_cast<ld>(in.ValleyCount)) * xc);
-    p.Nv = nv;
-    p.Nc = nc;
+    p.Nc = static_cast<double>(std::sqrt(static_cast<ld>(static_cast<double>(xc))) *
+                               (2 * static_cast<ld>(in.ValleyCount)) * xc);
+    return {p, q, kT};
+}
+
+// The charge balance at one Fermi level, computed exactly as the plain loop does.
+struct Balance {
+    double nd1, na1, nd2, na2, hole, electron;
+    ld positive, negative;
+    double imbalance;  // |positive - negative|, stored as a double
+
+    bool Stops() const { return imbalance <= kTolerance; }
+    bool StepsDown() const {
+        return static_cast<double>(negative) >= static_cast<double>(positive);
+    }
+};
+
+Balance Evaluate(const SweepInputs& in, const Setting& at, double ef) {
+    const SolvedPoint& p = at.p;
+    const ld q = at.q;
+    const ld kT = at.kT;
+    Balance b;
+    b.nd1 = DonorIonized(in.Nd1, p.Ed1, ef, q, kT);
+    b.na1 = AcceptorIonized(in.Na1, p.Ea1, ef, q, kT);
+    b.nd2 = DonorIonized(in.Nd2, p.Ed2, ef, q, kT);
+    b.na2 = AcceptorIonized(in.Na2, p.Ea2, ef, q, kT);
+    b.hole = static_cast<double>(p.Nv * std::exp(-(static_cast<ld>(ef) - p.Ev) * q / kT));
+    b.electron = static_cast<double>(p.Nc * std::exp(-(static_cast<ld>(p.Ec) - ef) * q / kT));
+    b.positive = static_cast<ld>(b.nd1) + b.nd2 + b.hole;
+    b.negative = static_cast<ld>(b.electron) + b.na1 + b.na2;
+    b.imbalance = static_cast<double>(std::fabs(b.positive - b.negative));
+    return b;
+}
+
+// Why a step can be decided without computing it.
+//
+// Let P and N be the real-number values of the positive and negative charge formulas,
+// with the same double and extended inputs (levels, Nc, Nv, densities, q, kT). As Ef rises
+// holes and ionised donors fall and electrons and ionised acceptors rise, so D = P - N
+// falls strictly. Each computed density differs from its real value by at most
+// e = 2.2e-15 of it: 2^-53 for the rounding to double, and the three extended roundings
+// of the exponent's argument, amplified by |argument| <= 11400 wherever expl's result is a
+// normal number (elsewhere the error is below 1e-4000 m^-3); expl's own error, about
+// 2^-63, and the other extended roundings are far smaller. A donor also loses up to
+// 2^-62 Nd absolutely to the cancellation in 1 - 1/(0.5 exp + 1).
+//
+// Suppose the balance computed at x gives d = pos - neg > M, with
+//     M = 1e8 + rho (pos + neg) + 2^-55 (Nd1 + Nd2),  rho = 1e-12.
+// Then D(x) >= d - 1.01 e (pos + neg) - 2^-62 (Nd1 + Nd2). For a midpoint y <= x,
+// D(y) >= D(x) and P(y) + N(y) <= P(x) + N(x) + D(y) - D(x), so the difference computed
+// at y is at least (1 - e) D(y) + e D(x) - e (P(x) + N(x)) - 2^-62 (Nd1 + Nd2)
+//     >= d - 2.02 e (pos + neg) - 2^-61 (Nd1 + Nd2) > 1e8 + 0.99 rho (pos + neg),
+// which exceeds the tolerance by at least 1e-4 (pos + neg >= d > 1e8), so the stored
+// imbalance, rounded to double, is above it: the plain loop does not stop at y. Nor does
+// it step down: the difference also exceeds the 2^-52 relative gap at which pos and neg
+// could round to the same double. Symmetrically, d < -M at x means every midpoint y >= x
+// steps down without stopping (there even equal doubles step down). The margin leaves
+// room for about 4e6 ulp of error in expl, whose error here is about 1 ulp. The balance
+// at x is also checked to decide its own step the same way.
+constexpr ld kMarginRelative = 1e-12L;
+constexpr ld kMarginCancellation = 0x1p-55L;
+
+ld Margin(const SweepInputs& in, const Balance& b) {
+    return kTolerance + kMarginRelative * (b.positive + b.negative) +
+           kMarginCancellation * (static_cast<ld>(in.Nd1) + in.Nd2);
+}
+
+// Every midpoint at or below this balance's Fermi level certainly steps up.
+bool CertifiesUp(const SweepInputs& in, const Balance& b) {
+    return b.positive - b.negative > Margin(in, b) && !b.Stops() && !b.StepsDown();
+}
+
+// Every midpoint at or above this balance's Fermi level certainly steps down.
+bool CertifiesDown(const SweepInputs& in, const Balance& b) {
+    return b.negative - b.positive > Margin(in, b) && !b.Stops() && b.StepsDown();
+}
+
+// The argument above holds where every density is finite and each term moves the right
+// way: positive constants and densities of states, densities not negative, a gap above 0
+// (so that midpoints stay inside it), and charges far from a double's range.
+bool Certifiable(const SweepInputs& in, const Setting& at) {
+    const SolvedPoint& p = at.p;
+    auto finite = [](double v) { return std::isfinite(v); };
+    const bool constants = at.q > 0 && at.kT > 0 && std::isfinite(at.q / at.kT) && p.Eg > 0 &&
+                           finite(p.Eg) && p.Nc > 0 && finite(p.Nc) && p.Nv > 0 && finite(p.Nv) &&
+                           finite(p.Ed1) && finite(p.Ed2) && finite(p.Ea1) && finite(p.Ea2);
+    const bool densities = in.Nd1 >= 0 && in.Nd2 >= 0 && in.Na1 >= 0 && in.Na2 >= 0;
+    const ld total = static_cast<ld>(in.Nd1) + in.Nd2 + in.Na1 + in.Na2 + p.Nc + p.Nv;
+    return constants && densities && total < 1e300L;
+}
+
+// The guesses of where to certify: a model of the charges in double precision and in
+// logarithms (no overflow at any temperature). A poor guess costs exact evaluations, never
+// a different row. They aim where |D| = 1.25 M, to a twentieth of the half width 2M / |D'|
+// of the band where steps are uncertain: further out fewer midpoints would be certain,
+// further in the certificate could fail.
+constexpr double kGuideTarget = 1.25;
+constexpr double kBandAccuracy = 0.05;
+
+struct LogValue {
+    double value;  // log of a sum of positive terms
+    double slope;  // its derivative with respect to Ef
+};
+
+class LogSum {
+  public:
+    void Add(double value, double slope) {
+        values_[count_] = value;
+        slopes_[count_] = slope;
+        ++count_;
+    }
+    LogValue Sum() const {
+        double top = values_[0];
+        for (int i = 1; i < count_; ++i) top = std::max(top, values_[i]);
+        double sum = 0, slope = 0;
+        for (int i = 0; i < count_; ++i) {
+            const double w = std::exp(values_[i] - top);
+            sum += w;
+            slope += w * slopes_[i];
+        }
+        return {top + std::log(sum), slope / sum};
+    }
+
+  private:
+    std::array<double, 4> values_{}, slopes_{};
+    int count_ = 0;
+};
+
+class ChargeModel {
+  public:
+    ChargeModel(const SweepInputs& in, const Setting& at)
+        : kTe_(static_cast<double>(at.kT / at.q)),
+          ec_(at.p.Ec),
+          ev_(at.p.Ev),
+          logNc_(std::log(at.p.Nc)),
+          logNv_(std::log(at.p.Nv)) {
+        AddDopant(donors_, donorCount_, in.Nd1, at.p.Ed1);
+        AddDopant(donors_, donorCount_, in.Nd2, at.p.Ed2);
+        AddDopant(acceptors_, acceptorCount_, in.Na1, at.p.Ea1);
+        AddDopant(acceptors_, acceptorCount_, in.Na2, at.p.Ea2);
+        fixed_ = static_cast<double>(kTolerance) +
+                 static_cast<double>(kMarginCancellation) * (in.Nd1 + in.Nd2);
+        logTargetFixed_ = std::log(kGuideTarget * fixed_);
+    }
+
+    bool Usable() const { return kTe_ > 0 && std::isfinite(1 / kTe_); }
+
+    // Logarithms of the positive and negative charge at ef.
+    void Charges(double ef, LogValue& positive, LogValue& negative) const {
+        LogSum pos, neg;
+        pos.Add(logNv_ - (ef - ev_) / kTe_, -1 / kTe_);
+        for (int i = 0; i < donorCount_; ++i) {
+            // N / (1 + 2 exp((Ef - Ed) / kT))
+            double sig = 0;
+            const double sp = Softplus(kLog2 + (ef - donors_[i].level) / kTe_, sig);
+            pos.Add(donors_[i].logDensity - sp, -sig / kTe_);
+        }
+        neg.Add(logNc_ - (ec_ - ef) / kTe_, 1 / kTe_);
+        for (int i = 0; i < acceptorCount_; ++i) {
+            // N / (1 + 4 exp((Ea - Ef) / kT))
+            double sig = 0;
+            const double sp = Softplus(kLog4 + (acceptors_[i].level - ef) / kTe_, sig);
+            neg.Add(acceptors_[i].logDensity - sp, sig / kTe_);
+        }
+        positive = pos.Sum();
+        negative = neg.Sum();
+    }
+
+    // log((1 - k rho) a) - log((1 + k rho) b + k (M's fixed part)): zero where a - b = k M,
+    // k = kGuideTarget.
+    LogValue Gap(const LogValue& a, const LogValue& b) const {
+        LogSum rest;
+        rest.Add(b.value + kLogWide, b.slope);
+        rest.Add(logTargetFixed_, 0);
+        const LogValue r = rest.Sum();
+        return {a.value + kLogNarrow - r.value, a.slope - r.slope};
+    }
+
+    // How close to its target a guess must be: a twentieth of the uncertain band's half
+    // width 2M / |D'| at a Fermi level with these charges, and never more than kT / 20
+    // (far from the root D' says nothing about the band).
+    double Accuracy(const LogValue& positive, const LogValue& negative) const {
+        const double pos = std::exp(positive.value);
+        const double neg = std::exp(negative.value);
+        const double m = fixed_ + static_cast<double>(kMarginRelative) * (pos + neg);
+        const double halfBand = 2 * m / (pos * -positive.slope + neg * negative.slope);
+        return kBandAccuracy * std::min(halfBand, kTe_);
+    }
+
+  private:
+    struct Dopant {
+        double logDensity, level;
+    };
+    static void AddDopant(std::array<Dopant, 2>& list, int& count, double n, double level) {
+        if (n > 0) list[static_cast<std::size_t>(count++)] = {std::log(n), level};
+    }
+    // log(1 + exp(z)) and the logistic function of z, from one exponential.
+    static double Softplus(double z, double& sigmoid) {
+        if (z > 0) {
+            const double e = std::exp(-z);
+            sigmoid = 1 / (1 + e);
+            return z + std::log1p(e);
+        }
+        const double e = std::exp(z);
+        sigmoid = e / (1 + e);
+        return std::log1p(e);
+    }
+
+    static constexpr double kLog2 = 0.69314718055994531;
+    static constexpr double kLog4 = 1.3862943611198906;
+    static constexpr double kLogNarrow = -kGuideTarget * static_cast<double>(kMarginRelative);
+    static constexpr double kLogWide = kGuideTarget * static_cast<double>(kMarginRelative);
+
+    double kTe_, ec_, ev_, logNc_, logNv_;
+    double fixed_ = 0, logTargetFixed_ = 0;  // M's part that does not scale with the charges
+    std::array<Dopant, 2> donors_{}, acceptors_{};
+    int donorCount_ = 0, acceptorCount_ = 0;
+};
+
+// Where a guess lies: inside the gap, or the whole gap on one side of the target.
+enum class Beyond { None, Below, Above };
+
+struct Root {
+    double x;
+    Beyond beyond;
+    bool found;
+    double band;  // the accuracy asked at the last value
+};
+
+// The root of a falling function on [lo, hi]: Newton's method kept inside a bracket that
+// shrinks with every value, halving when a step would leave it. `f(x, band)` returns the
+// value and slope and sets the accuracy the guess needs there.
+template <class F>
+Root FallingRoot(F f, double lo, double hi, double start) {
+    constexpr int kMaxIterations = 200;
+    double x = std::clamp(start, lo, hi);
+    double a = lo, b = hi;
+    bool seenA = false, seenB = false;
+    double band = 0;
+    for (int i = 0; i < kMaxIterations; ++i) {
+        const LogValue v = f(x, band);
+        if (!std::isfinite(v.value)) return {x, Beyond::None, false, band};
+        if (v.value > 0) {
+            a = x;
+            seenA = true;
+            if (x == hi) return {hi, Beyond::Above, true, band};
+        } else {
+            b = x;
+            seenB = true;
+            if (x == lo) return {lo, Beyond::Below, true, band};
+        }
+        if (v.slope < 0) {
+            const double step = v.value / v.slope;
+            const double next = x - step;
+            // Close enough, or as close as doubles allow.
+            if (std::fabs(step) <= band || next == x) {
+                return {std::clamp(next, lo, hi), Beyond::None, true, band};
+            }
+            if (next > a && next < b) {
+                x = next;
+                continue;
+            }
+        }
+        // Newton's step leaves the bracket (a flat stretch): try the untested end once,
+        // else halve the bracket.
+        double next = a + (b - a) / 2;
+        if (v.value > 0 && !seenB) next = hi;
+        if (v.value <= 0 && !seenA) next = lo;
+        if (next == x) return {x, Beyond::None, true, band};
+        x = next;
+    }
+    return {x, Beyond::None, false, band};
+}
+
+struct Guides {
+    double low, high;  // certify at these Fermi levels; -inf / +inf: not on that side
+};
+
+Guides FindGuides(const SweepInputs& in, const Setting& at, SolverWarmStart* warm) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    Guides g{-kInf, kInf};
+    const ChargeModel model(in, at);
+    if (!model.Usable()) return g;
+    const double lo = 0, hi = at.p.Eg;
+
+    auto lowGap = [&](double ef, double& band) {
+        LogValue pos{}, neg{};
+        model.Charges(ef, pos, neg);
+        band = model.Accuracy(pos, neg);
+        return model.Gap(pos, neg);
+    };
+    auto highGap = [&](double ef, double& band) {
+        LogValue pos{}, neg{};
+        model.Charges(ef, pos, neg);
+        band = model.Accuracy(pos, neg);
+        const LogValue v = model.Gap(neg, pos);
+        return LogValue{-v.value, -v.slope};
+    };
+
+    const double lowStart = warm && warm->Valid ? warm->Low : at.p.FermiLevel;
+    const Root low = FallingRoot(lowGap, lo, hi, lowStart);
+    // Each guess moves outwards by its accuracy and one double, so that it errs away from
+    // the root (below the spacing of doubles the band may lie between two of them).
+    if (low.found && low.beyond == Beyond::Above) g.low = hi;
+    if (low.found && low.beyond == Beyond::None) g.low = std::nextafter(low.x - low.band, -kInf);
+    // The band is narrow: the high guess lies about k half widths above the low one.
+    double highStart = warm && warm->Valid ? warm->High : at.p.FermiLevel;
+    if (low.found && low.beyond == Beyond::None)
+        highStart = low.x + kGuideTarget * low.band / kBandAccuracy;
+    const Root high = FallingRoot(highGap, lo, hi, highStart);
+    if (high.found && high.beyond == Beyond::Below) g.high = lo;
+    if (high.found && high.beyond == Beyond::None) {
+        g.high = std::nextafter(high.x + high.band, kInf);
+    }
+    if (warm) {
+        warm->Valid =
+            low.found && high.found && low.beyond == Beyond::None && high.beyond == Beyond::None;
+        warm->Low = low.x;
+        warm->High = high.x;
+    }
+    return g;
+}
+
+// A side of the bisection that may be decided without computing: not yet tried, proven
+// by an exact balance at its guess, or refused (then every midpoint there is computed).
+enum class Side { Untried, Certain, Refused };
+
+}  // namespace
+
+SolvedPoint SolveTemperaturePlain(const SweepInputs& in, double temperature) {
+    const Setting at = Place(in, temperature);
+    SolvedPoint p = at.p;
+    const ld q = at.q;
+    const ld kT = at.kT;
+    const double nv = p.Nv;
+    const double nc = p.Nc;
 
     double ef = p.FermiLevel;
     int loop = 1;
@@ -125,6 +468,85 @@ SolvedPoint SolveTemperature(const SweepInputs& in, double temperature) {
     p.FermiLevel = ef;
     p.LoopIndex = loop;
     p.Evaluations = evaluations;
+    p.ExactEvaluations = evaluations;
+    return p;
+}
+
+SolvedPoint SolveTemperature(const SweepInputs& in, double temperature, SolverWarmStart* warm) {
+    const Setting at = Place(in, temperature);
+    if (!Certifiable(in, at)) {
+        if (warm) warm->Valid = false;
+        return SolveTemperaturePlain(in, temperature);
+    }
+    SolvedPoint p = at.p;
+    const Guides guides = FindGuides(in, at, warm);
+
+    // The same steps as the plain loop; a midpoint is computed unless a certificate
+    // decides it, and a repeated midpoint (once the step is below the spacing of doubles)
+    // reuses its balance. The last iteration is never decided by a certificate, so the row
+    // comes from a computed balance, as in the plain loop.
+    Side low = Side::Untried;
+    Side high = Side::Untried;
+    int exact = 0;
+    Balance last{};
+    double lastEf = 0;
+    bool haveLast = false;
+    double ef = p.FermiLevel;
+    int loop = 1;
+    int evaluations = 0;
+    while (loop <= kMaxEvaluations) {
+        ++evaluations;
+        bool certain = false;
+        bool down = false;
+        if (loop < kMaxEvaluations) {
+            if (ef <= guides.low && low != Side::Refused) {
+                if (low == Side::Untried) {
+                    ++exact;
+                    low = CertifiesUp(in, Evaluate(in, at, guides.low)) ? Side::Certain
+                                                                        : Side::Refused;
+                }
+                certain = low == Side::Certain;
+            } else if (ef >= guides.high && high != Side::Refused) {
+                if (high == Side::Untried) {
+                    ++exact;
+                    high = CertifiesDown(in, Evaluate(in, at, guides.high)) ? Side::Certain
+                                                                            : Side::Refused;
+                }
+                certain = high == Side::Certain;
+                down = true;
+            }
+        }
+        if (!certain) {
+            if (!haveLast || ef != lastEf) {
+                last = Evaluate(in, at, ef);
+                lastEf = ef;
+                haveLast = true;
+                ++exact;
+            }
+            if (last.Stops()) break;
+            down = last.StepsDown();
+        }
+        p.BisectStep = static_cast<double>(p.BisectStep * static_cast<ld>(kHalf));
+        if (down) {
+            ef = static_cast<double>(static_cast<ld>(ef) - p.BisectStep);
+        } else {
+            ef = static_cast<double>(static_cast<ld>(ef) + p.BisectStep);
+        }
+        ++loop;
+    }
+    p.Nd1Ionized = last.nd1;
+    p.Na1Ionized = last.na1;
+    p.Nd2Ionized = last.nd2;
+    p.Na2Ionized = last.na2;
+    p.HoleDensity = last.hole;
+    p.ElectronDensity = last.electron;
+    p.ChargeImbalance = last.imbalance;
+    p.PositiveCharge = static_cast<double>(last.positive);
+    p.NegativeCharge = static_cast<double>(last.negative);
+    p.FermiLevel = ef;
+    p.LoopIndex = loop;
+    p.Evaluations = evaluations;
+    p.ExactEvaluations = exact;
     return p;
 }
 
@@ -147,7 +569,20 @@ std::vector<double> SweepTemperatures(double tStart, double tEnd, double tStep, 
     return temps;
 }
 
-void RecordRow(TCalcState& s, const SolvedPoint& p) {
+namespace {
+
+// The four column texts of a row, made where the row is solved (on any core).
+struct RowTexts {
+    std::string temperature, fermi, electron, hole;
+};
+
+RowTexts FormatRow(const SolvedPoint& p) {
+    return {FormatFixed(p.Temperature, 1), FormatFixed(p.FermiLevel, 10),
+            FloatToStr(p.ElectronDensity), FloatToStr(p.HoleDensity)};
+}
+
+// The working fields a recorded row leaves in the record.
+void SetWorkingFields(TCalcState& s, const SolvedPoint& p) {
     s.Temperature = p.Temperature;
     s.Eg = p.Eg;
     s.Ec = p.Ec;
@@ -170,59 +605,96 @@ void RecordRow(TCalcState& s, const SolvedPoint& p) {
     s.NegativeCharge = p.NegativeCharge;
     s.ChargeImbalance = p.ChargeImbalance;
     s.LoopIndex = p.LoopIndex;
+    s.InverseTemperature = static_cast<double>(1000 / static_cast<ld>(p.Temperature));
+}
 
+// Records the texts as row ResultCount: one element is appended to each column and then
+// element r is written (the two differ when the columns are longer than the result).
+void AppendTexts(TCalcState& s, RowTexts texts) {
     const int r = s.ResultCount;
+    const auto at = static_cast<std::size_t>(r);
     const std::string index = IntToStr(r);
     s.TemperatureColumn.Append(index);
     s.FermiColumn.Append(index);
     s.ElectronColumn.Append(index);
     s.HoleColumn.Append(index);
-    s.TemperatureColumn.Element(r) = FormatFixed(p.Temperature, 1);
-    s.FermiColumn.Element(r) = FormatFixed(p.FermiLevel, 10);
-    s.ElectronColumn.Element(r) = FloatToStr(p.ElectronDensity);
-    s.HoleColumn.Element(r) = FloatToStr(p.HoleDensity);
-    s.InverseTemperature = static_cast<double>(1000 / static_cast<ld>(p.Temperature));
+    s.TemperatureColumn.Element(at) = std::move(texts.temperature);
+    s.FermiColumn.Element(at) = std::move(texts.fermi);
+    s.ElectronColumn.Element(at) = std::move(texts.electron);
+    s.HoleColumn.Element(at) = std::move(texts.hole);
     s.ResultCount = r + 1;
 }
 
-void RunSweep(TCalcState& s, SweepObserver* observer, unsigned threads) {
+}  // namespace
+
+void RecordRow(TCalcState& s, const SolvedPoint& p) {
+    SetWorkingFields(s, p);
+    AppendTexts(s, FormatRow(p));
+}
+
+void RunSweep(TCalcState& s, SweepObserver* observer, unsigned threads, SweepSolver solver) {
     const std::vector<double> temps = SweepTemperatures(s.TStart, s.TEnd, s.TStep, kMaxSweepRows);
     const SweepInputs in = SweepInputs::From(s);
-    std::vector<SolvedPoint> solved(temps.size());
-    std::vector<RowDiagnostics> diagnostics(temps.size());
+    const std::size_t n = temps.size();
+    // Little memory is new to each sweep: diagnostics go straight to their rows, the texts
+    // wait in one small block per chunk, and of the solved points only the last is kept
+    // (the working fields end with its values, as if every row had set them).
+    const auto first = static_cast<std::size_t>(s.ResultCount);
+    if (n > 0 && s.Diagnostics.size() < first + n) s.Diagnostics.resize(first + n);
+    SolvedPoint last{};
 
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    // Chunks are fixed by index, so each temperature gets the same warm start (and the
+    // same count of exact evaluations) however many cores share the work.
     constexpr std::size_t kChunk = 64;
-    const std::size_t chunks = (temps.size() + kChunk - 1) / kChunk;
+    const std::size_t chunks = (n + kChunk - 1) / kChunk;
+    std::vector<std::vector<RowTexts>> texts(chunks);
+    const auto done = std::make_unique<std::atomic<bool>[]>(chunks);
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, chunks));
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t c = next++; c < chunks; c = next++) {
-            const std::size_t end = std::min(temps.size(), (c + 1) * kChunk);
-            for (std::size_t i = c * kChunk; i < end; ++i) {
-                solved[i] = SolveTemperature(in, temps[i]);
-                diagnostics[i] = Diagnose(in, solved[i]);
-            }
-        }
-    };
-    if (threads <= 1) {
-        work();
-    } else {
-        std::vector<std::jthread> pool;
-        for (unsigned i = 1; i < threads; ++i) pool.emplace_back(work);
-        work();
-    }
 
     const long long rows = temps.empty() ? 0 : RowCount(s.TStart, s.TEnd, s.TStep);
-    for (std::size_t i = 0; i < solved.size(); ++i) {
-        s.GridRowCount = static_cast<std::int32_t>(rows + 3);
-        if (observer) observer->GridRowCountChanged(s.GridRowCount);
-        const auto r = static_cast<std::size_t>(s.ResultCount);
-        if (s.Diagnostics.size() <= r) s.Diagnostics.resize(r + 1);
-        s.Diagnostics[r] = diagnostics[i];
-        RecordRow(s, solved[i]);
-        if (observer) observer->RowRecorded(s.ResultCount - 1);
+    for (TResultColumn* column :
+         {&s.TemperatureColumn, &s.FermiColumn, &s.ElectronColumn, &s.HoleColumn}) {
+        column->Reserve(static_cast<std::size_t>(column->Count()) + n);
     }
+    // Rows are recorded in order by the calling thread, as soon as their chunk is solved.
+    std::size_t recorded = 0;
+    auto recordSolved = [&] {
+        while (recorded < n && done[recorded / kChunk].load(std::memory_order_acquire)) {
+            s.GridRowCount = static_cast<std::int32_t>(rows + 3);
+            if (observer) observer->GridRowCountChanged(s.GridRowCount);
+            AppendTexts(s, std::move(texts[recorded / kChunk][recorded % kChunk]));
+            if (observer) observer->RowRecorded(s.ResultCount - 1);
+            ++recorded;
+        }
+    };
+
+    std::atomic<std::size_t> next{0};
+    auto work = [&](bool caller) {
+        for (std::size_t c = next++; c < chunks; c = next++) {
+            const std::size_t end = std::min(n, (c + 1) * kChunk);
+            std::vector<RowTexts>& out = texts[c];
+            out.reserve(end - c * kChunk);
+            SolverWarmStart warm;
+            for (std::size_t i = c * kChunk; i < end; ++i) {
+                const SolvedPoint p = solver == SweepSolver::Plain
+                                          ? SolveTemperaturePlain(in, temps[i])
+                                          : SolveTemperature(in, temps[i], &warm);
+                s.Diagnostics[first + i] = Diagnose(in, p);
+                out.push_back(FormatRow(p));
+                if (i + 1 == n) last = p;
+            }
+            done[c].store(true, std::memory_order_release);
+            if (caller) recordSolved();
+        }
+    };
+    {
+        std::vector<std::jthread> pool;
+        for (unsigned i = 1; i < threads; ++i) pool.emplace_back(work, false);
+        work(true);
+    }
+    recordSolved();
+    if (n > 0) SetWorkingFields(s, last);
     s.Temperature = temps.empty() ? s.TStart : NextTemperature(temps.back(), s.TStep);
 }
 

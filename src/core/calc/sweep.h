@@ -26,13 +26,28 @@ struct SolvedPoint {
     double Nd1Ionized, Nd2Ionized, Na1Ionized, Na2Ionized;
     double Nc, Nv, ElectronDensity, HoleDensity;
     double PositiveCharge, NegativeCharge, ChargeImbalance;
-    int LoopIndex;    // value of the loop counter when the search ended (101 when it ran out)
-    int Evaluations;  // charge-balance evaluations made (1 to 100)
+    int LoopIndex;         // value of the loop counter when the search ended (101 when it ran out)
+    int Evaluations;       // the bisection's charge-balance steps (1 to 100)
+    int ExactEvaluations;  // charge balances actually computed in extended precision
+};
+
+// Where the previous temperature's search found the charge imbalance at its certificate
+// margins; a good start for the next temperature's guesses. Rows do not depend on it.
+struct SolverWarmStart {
+    double Low = 0, High = 0;
+    bool Valid = false;
 };
 
 /// Places the band edges and levels at one temperature and finds the Fermi level by
-/// bisection from mid-gap; a pure function of its arguments.
-SolvedPoint SolveTemperature(const SweepInputs& in, double temperature);
+/// bisection from mid-gap. Computes only the midpoints whose step is not certain in
+/// advance; the result equals SolveTemperaturePlain's in every field but ExactEvaluations.
+/// `warm` (optional) carries guesses from one temperature to the next.
+SolvedPoint SolveTemperature(const SweepInputs& in, double temperature,
+                             SolverWarmStart* warm = nullptr);
+
+/// The same bisection computing the charge balance at every midpoint: the reference the
+/// faster solver is checked and measured against.
+SolvedPoint SolveTemperaturePlain(const SweepInputs& in, double temperature);
 
 /// The temperatures a sweep visits: tStart, then repeated additions of tStep (each sum
 /// rounded to double) while tEnd + 0.01 >= T. Throws InputRefused when the list would
@@ -54,9 +69,13 @@ class SweepObserver {
 /// ResultCount.
 void RecordRow(TCalcState& s, const SolvedPoint& p);
 
+// Which solver a sweep uses; both record the same rows.
+enum class SweepSolver { Certified, Plain };
+
 /// Runs the whole temperature sweep from the record's inputs. Temperatures are solved on
 /// up to `threads` cores (0: all) and recorded in increasing order; afterwards the record's
 /// working fields hold the last temperature's values, exactly as a serial sweep leaves them.
-void RunSweep(TCalcState& s, SweepObserver* observer = nullptr, unsigned threads = 0);
+void RunSweep(TCalcState& s, SweepObserver* observer = nullptr, unsigned threads = 0,
+              SweepSolver solver = SweepSolver::Certified);
 
 }  // namespace fermi

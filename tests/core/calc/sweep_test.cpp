@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+
+#include "calc/constants.h"
 #include "calc/errors.h"
 #include "calc/number_text.h"
 #include "calc/run_inputs.h"
@@ -155,6 +162,287 @@ TEST(Sweep, refuses_a_sweep_that_cannot_end_or_is_too_long) {
     EXPECT_THROW(SweepTemperatures(10, 20, -1, 100000), InputRefused);
     EXPECT_THROW(SweepTemperatures(1, 1000, 0.001, 100000), InputRefused);
     EXPECT_EQ(SweepTemperatures(300, 200, 0.1, 100000).size(), 0u);
+}
+
+// Bit-for-bit equality, NaN included.
+bool Same(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Everything the certified solver must share with the plain one: every field but the
+// count of exact evaluations.
+void ExpectSamePoint(const SolvedPoint& a, const SolvedPoint& b) {
+    const double SolvedPoint::*fields[] = {&SolvedPoint::Temperature,
+                                           &SolvedPoint::Eg,
+                                           &SolvedPoint::Ec,
+                                           &SolvedPoint::Ev,
+                                           &SolvedPoint::Ed1,
+                                           &SolvedPoint::Ed2,
+                                           &SolvedPoint::Ea1,
+                                           &SolvedPoint::Ea2,
+                                           &SolvedPoint::FermiLevel,
+                                           &SolvedPoint::BisectStep,
+                                           &SolvedPoint::Nd1Ionized,
+                                           &SolvedPoint::Nd2Ionized,
+                                           &SolvedPoint::Na1Ionized,
+                                           &SolvedPoint::Na2Ionized,
+                                           &SolvedPoint::Nc,
+                                           &SolvedPoint::Nv,
+                                           &SolvedPoint::ElectronDensity,
+                                           &SolvedPoint::HoleDensity,
+                                           &SolvedPoint::PositiveCharge,
+                                           &SolvedPoint::NegativeCharge,
+                                           &SolvedPoint::ChargeImbalance};
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        ASSERT_TRUE(Same(a.*fields[i], b.*fields[i]))
+            << "field " << i << " at T = " << a.Temperature << ": " << a.*fields[i] << " vs "
+            << b.*fields[i];
+    }
+    ASSERT_EQ(a.LoopIndex, b.LoopIndex) << "T = " << a.Temperature;
+    ASSERT_EQ(a.Evaluations, b.Evaluations) << "T = " << a.Temperature;
+}
+
+// Every recorded text, every diagnostic and the working fields the sweep leaves behind.
+void ExpectSameSweep(const TCalcState& certified, const TCalcState& plain) {
+    ASSERT_EQ(certified.ResultCount, plain.ResultCount);
+    ASSERT_EQ(certified.Diagnostics.size(), plain.Diagnostics.size());
+    for (std::size_t i = 0; i < static_cast<std::size_t>(plain.ResultCount); ++i) {
+        ASSERT_EQ(certified.TemperatureColumn.Element(i), plain.TemperatureColumn.Element(i));
+        ASSERT_EQ(certified.FermiColumn.Element(i), plain.FermiColumn.Element(i)) << i;
+        ASSERT_EQ(certified.ElectronColumn.Element(i), plain.ElectronColumn.Element(i)) << i;
+        ASSERT_EQ(certified.HoleColumn.Element(i), plain.HoleColumn.Element(i)) << i;
+        const RowDiagnostics& c = certified.Diagnostics[i];
+        const RowDiagnostics& p = plain.Diagnostics[i];
+        ASSERT_TRUE(Same(c.Temperature, p.Temperature)) << i;
+        ASSERT_EQ(c.Evaluations, p.Evaluations) << i;
+        ASSERT_TRUE(Same(c.ChargeImbalance, p.ChargeImbalance)) << i;
+        ASSERT_EQ(c.Converged, p.Converged) << i;
+        for (std::size_t k = 0; k < 4; ++k) {
+            ASSERT_TRUE(Same(c.IonisedFraction[k], p.IonisedFraction[k])) << i;
+        }
+        ASSERT_EQ(c.Boltzmann, p.Boltzmann) << i;
+        ASSERT_EQ(p.ExactEvaluations, p.Evaluations) << i;
+        // At most the two certificates besides the midpoints.
+        ASSERT_GE(c.ExactEvaluations, 1) << i;
+        ASSERT_LE(c.ExactEvaluations, c.Evaluations + 2) << i;
+    }
+    const double TCalcState::*fields[] = {&TCalcState::Temperature,
+                                          &TCalcState::Eg,
+                                          &TCalcState::FermiLevel,
+                                          &TCalcState::BisectStep,
+                                          &TCalcState::Nd1Ionized,
+                                          &TCalcState::Nd2Ionized,
+                                          &TCalcState::Na1Ionized,
+                                          &TCalcState::Na2Ionized,
+                                          &TCalcState::Nc,
+                                          &TCalcState::Nv,
+                                          &TCalcState::ElectronDensity,
+                                          &TCalcState::HoleDensity,
+                                          &TCalcState::PositiveCharge,
+                                          &TCalcState::NegativeCharge,
+                                          &TCalcState::ChargeImbalance,
+                                          &TCalcState::InverseTemperature};
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        EXPECT_TRUE(Same(certified.*fields[i], plain.*fields[i])) << "field " << i;
+    }
+    EXPECT_EQ(certified.LoopIndex, plain.LoopIndex);
+}
+
+// Sweeps the same record with both solvers.
+void SweepBoth(const TCalcState& record, TCalcState& certified, TCalcState& plain,
+               unsigned threads = 0) {
+    certified = record;
+    plain = record;
+    RunSweep(certified, nullptr, threads, SweepSolver::Certified);
+    RunSweep(plain, nullptr, threads, SweepSolver::Plain);
+}
+
+struct SolverCase {
+    const char* name;
+    int condition;
+    DopantTexts dopants;  // ΔEd1, Nd1, ΔEd2, Nd2, ΔEa1, Na1, ΔEa2, Na2
+    const char *from, *to, *step;
+};
+
+class SolverComparisonTest : public testing::TestWithParam<SolverCase> {};
+
+TEST_P(SolverComparisonTest, certified_solver_records_the_plain_rows) {
+    const SolverCase& c = GetParam();
+    TCalcState record;
+    record.ConditionKind = c.condition;
+    RunInputs t = Range(c.from, c.to, c.step);
+    t.selections.condition = c.condition;
+    t.dopants = c.dopants;
+    ASSERT_EQ(RunCalculation(record, t), nullptr);
+    record.ClearColumns();
+    record.ResultCount = 0;
+    TCalcState certified, plain;
+    SweepBoth(record, certified, plain);
+    ASSERT_GT(plain.ResultCount, 0);
+    ExpectSameSweep(certified, plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sweeps, SolverComparisonTest,
+    testing::Values(
+        SolverCase{"one_donor", 1, {"39", "1e16", "", "", "", "", "", ""}, "0.1", "1000", "0.9"},
+        SolverCase{"donor_and_acceptor",
+                   2,
+                   {"45", "1e16", "", "", "45", "1e15", "", ""},
+                   "0.1",
+                   "1000",
+                   "0.9"},
+        SolverCase{"one_donor_two_acceptors",
+                   3,
+                   {"54", "1e16", "", "", "67", "2e16", "160", "2e16"},
+                   "0.1",
+                   "1000",
+                   "0.9"},
+        SolverCase{"two_of_each_largest_sweep",
+                   4,
+                   {"39", "1e16", "100", "2e15", "45", "1e15", "100", "1e15"},
+                   "0.1",
+                   "1000",
+                   "0.1"},
+        SolverCase{"two_donors_one_acceptor",
+                   5,
+                   {"39", "1e16", "100", "1e16", "45", "1e16", "", ""},
+                   "0.1",
+                   "1000",
+                   "0.9"},
+        SolverCase{
+            "one_acceptor", 6, {"", "", "", "", "160", "1e16", "", ""}, "0.1", "1000", "0.9"},
+        SolverCase{"lowest_temperatures",
+                   4,
+                   {"39", "1e16", "100", "2e15", "45", "1e15", "100", "1e15"},
+                   "0.1",
+                   "5",
+                   "0.01"},
+        SolverCase{"exact_compensation",
+                   2,
+                   {"45", "1e16", "", "", "45", "1e16", "", ""},
+                   "0.1",
+                   "1000",
+                   "0.9"},
+        SolverCase{"exact_compensation_of_four",
+                   4,
+                   {"39", "1e16", "100", "2e15", "45", "1e16", "100", "2e15"},
+                   "0.1",
+                   "1000",
+                   "0.9"},
+        SolverCase{"donors_above_the_band_densities",
+                   1,
+                   {"45", "1e21", "", "", "", "", "", ""},
+                   "0.1",
+                   "1000",
+                   "0.9"},
+        SolverCase{"acceptors_above_the_band_densities",
+                   6,
+                   {"", "", "", "", "45", "1e21", "", ""},
+                   "0.1",
+                   "1000",
+                   "0.9"},
+        SolverCase{"compensated_above_the_band_densities",
+                   5,
+                   {"45", "1e21", "54", "5e20", "45", "1.5e21", "", ""},
+                   "0.1",
+                   "1000",
+                   "0.9"},
+        SolverCase{"densities_below_the_tolerance",
+                   2,
+                   {"39", "1e5", "", "", "45", "1e3", "", ""},
+                   "0.1",
+                   "1000",
+                   "0.9"},
+        SolverCase{"deep_levels",
+                   4,
+                   {"500", "1e17", "300", "1e16", "400", "1e17", "600", "1e15"},
+                   "0.1",
+                   "1000",
+                   "0.9"},
+        // Outside what the certificate covers: every midpoint is computed.
+        SolverCase{"negative_concentration",
+                   2,
+                   {"39", "-1e16", "", "", "45", "1e15", "", ""},
+                   "1",
+                   "1000",
+                   "9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolverComparison, certificates_spare_most_evaluations_of_the_largest_sweep) {
+    RunInputs t = Range("0.1", "1000", "0.1");
+    t.selections.condition = 4;
+    t.dopants = {"39", "1e16", "100", "2e15", "45", "1e15", "100", "1e15"};
+    TCalcState s;
+    s.ConditionKind = 4;
+    ASSERT_EQ(RunCalculation(s, t), nullptr);
+    long long steps = 0, exact = 0;
+    for (const RowDiagnostics& d : s.Diagnostics) {
+        steps += d.Evaluations;
+        exact += d.ExactEvaluations;
+    }
+    // About 55 steps a row, of which about 11 are computed.
+    EXPECT_GT(steps, 50 * s.ResultCount);
+    EXPECT_LT(exact, 13 * s.ResultCount);
+}
+
+// A random record: dopants (some absent, sometimes exactly compensated), often silicon,
+// otherwise another material, and a short temperature range anywhere from 0.1 K to 1000 K.
+TCalcState RandomRecord(std::mt19937_64& rng) {
+    std::uniform_real_distribution<double> unit(0, 1);
+    auto logUniform = [&](double lo, double hi) {
+        return std::exp(std::log(lo) + unit(rng) * (std::log(hi) - std::log(lo)));
+    };
+    TCalcState s;
+    const bool silicon = unit(rng) < 0.8;
+    if (!silicon) {
+        s.Eg0 = 0.2 + 2.8 * unit(rng);
+        s.VarshniAlpha = 1e-3 * unit(rng);
+        s.VarshniBeta = 1000 * unit(rng);
+        s.MeRatio = logUniform(0.02, 3);
+        s.MhRatio = logUniform(0.02, 3);
+        s.ValleyCount = static_cast<double>(1 + rng() % 6);
+    }
+    SetRunConstants(s, silicon);
+    double* densities[] = {&s.Nd1, &s.Nd2, &s.Na1, &s.Na2};
+    double* energies[] = {&s.DeltaEd1, &s.DeltaEd2, &s.DeltaEa1, &s.DeltaEa2};
+    for (int i = 0; i < 4; ++i) {
+        if (unit(rng) < 0.6) {
+            *densities[i] = logUniform(1e5, 1e22) * kPerCubicCentimetre;
+            *energies[i] = logUniform(1, 600);
+        }
+    }
+    if (unit(rng) < 0.15) {
+        s.Na1 = s.Nd1;
+        s.Na2 = s.Nd2;
+        s.DeltaEa1 = s.DeltaEd1;
+        s.DeltaEa2 = s.DeltaEd2;
+    }
+    s.TStart = logUniform(0.1, 1000);
+    s.TStep = logUniform(0.01, 100);
+    s.TEnd = std::min(1000.0, s.TStart + s.TStep * static_cast<double>(rng() % 16));
+    return s;
+}
+
+// FERMI_SOLVER_CASES sets how many records (the labelled long test runs many more).
+int CaseCount() {
+    const char* text = std::getenv("FERMI_SOLVER_CASES");
+    return text ? std::atoi(text) : 300;
+}
+
+TEST(SolverDifferential, random_records_match_the_plain_solver) {
+    std::mt19937_64 rng(13);
+    const int cases = CaseCount();
+    for (int n = 0; n < cases; ++n) {
+        const TCalcState record = RandomRecord(rng);
+        SCOPED_TRACE(testing::Message() << "case " << n << ", T from " << record.TStart);
+        const SweepInputs in = SweepInputs::From(record);
+        ASSERT_NO_FATAL_FAILURE(ExpectSamePoint(SolveTemperature(in, record.TStart),
+                                                SolveTemperaturePlain(in, record.TStart)));
+        TCalcState certified, plain;
+        SweepBoth(record, certified, plain, 1);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameSweep(certified, plain));
+    }
 }
 
 }  // namespace
