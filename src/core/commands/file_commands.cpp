@@ -18,13 +18,24 @@
 namespace fermi {
 namespace {
 
-// Both result-file saves: the dialog starts from ResultFileName; on OK the chosen name
-// becomes ResultFileName and the staged file is written there.
-void SaveResultFile(TCalcState& s, CommandHost& host, FileRole role, const std::string& bytes) {
+// Both result-file saves. Only a file that loads again is written, so the save's refusal
+// comes first; then the inputs are read, the file's lines are staged in its pane, and
+// the dialog starts from ResultFileName; on OK the chosen name becomes ResultFileName and
+// the staged file is written there.
+void SaveResultFile(TCalcState& s, CommandHost& host, const Message* refusal, Pane pane,
+                    FileRole role, std::vector<std::string> (*linesOf)(const TCalcState&)) {
+    if (refusal) {
+        host.ShowMessage(*refusal);
+        return;
+    }
+    RefreshDopantValues(s, host.Inputs().dopants);
+    const std::vector<std::string> lines = linesOf(s);
+    host.SetPaneLines(pane, lines);
     if (const std::optional<std::string> name = host.AskFileName(role, &s.ResultFileName)) {
         s.ResultFileName = *name;
-        host.WriteFile(*name, bytes);
+        host.WriteFile(*name, PlainTextFile(lines));
     }
+    host.ShowMessage(kMsgBoxSaved);
 }
 
 // The first step of both loads: empty charts, the unknown verdict, the panes holding the
@@ -102,32 +113,16 @@ int ProgressRange(const FileParameters& p) {
 
 void SaveKe9File(TCalcState& s, CommandHost& host) {
     host.ClearPane(Pane::Settings);
-    // Only a file that loads again is written: without a condition it would lack its
-    // first nine lines, and without a Run its temperatures are none the loader takes.
-    if (const Message* refusal = Ke9SaveRefusal(s)) {
-        host.ShowMessage(*refusal);
-        return;
-    }
-    RefreshDopantValues(s, host.Inputs().dopants);
-    const std::vector<std::string> lines = Ke9Lines(s);
-    host.SetPaneLines(Pane::Settings, lines);
-    SaveResultFile(s, host, FileRole::Ke9Save, PlainTextFile(lines));
-    host.ShowMessage(kMsgBoxSaved);
+    // Without a condition the file would lack its first nine lines, and without a Run its
+    // temperatures are none the loader takes.
+    SaveResultFile(s, host, Ke9SaveRefusal(s), Pane::Settings, FileRole::Ke9Save, &Ke9Lines);
 }
 
 void SaveKekFile(TCalcState& s, CommandHost& host) {
     // Only a whole result makes a file that loads again; after start-up, Clear, a refused
-    // Run or a refused or cancelled .ke9 load the columns hold none.
-    if (const Message* refusal = KekSaveRefusal(s)) {
-        host.ShowMessage(*refusal);
-        return;
-    }
-    RefreshDopantValues(s, host.Inputs().dopants);
-    const std::vector<std::string> lines = KekLines(s);
-    host.SetPaneLines(Pane::Result, lines);
-    // Every platform family writes the same file.
-    SaveResultFile(s, host, FileRole::KekSave, PlainTextFile(lines));
-    host.ShowMessage(kMsgBoxSaved);
+    // Run or a refused or cancelled .ke9 load the columns hold none. Every platform family
+    // writes the same file.
+    SaveResultFile(s, host, KekSaveRefusal(s), Pane::Result, FileRole::KekSave, &KekLines);
 }
 
 std::optional<LoadedResult> LoadKe9File(TCalcState& s, CommandHost& host) {
