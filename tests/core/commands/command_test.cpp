@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The order of each command's steps, pinned through a host that records every call.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -218,6 +221,58 @@ TEST_F(FileCommandTest,
     ExportTextFile(s, host);
     EXPECT_EQ(host.calls, (Calls{"clear pane 0", "clear pane 1", "file 0 from <own>",
                                  "message 保存終了しました"}));
+}
+
+// A save writes only a file that loads again: both are refused with the caution box
+// before any input is read or any dialog shown, and nothing is written.
+TEST_F(FileCommandTest, saves_that_would_not_load_again_are_refused_before_the_dialog) {
+    struct Case {
+        const char* name;
+        std::function<void(TCalcState&, ScriptedHost&)> before;
+        void (*save)(TCalcState&, CommandHost&);
+        Calls calls;
+    };
+    const Calls refused{"message 実行していないから保存できません"};
+    auto refusedRun = [](TCalcState& s, ScriptedHost& host) {
+        host.inputs.start = "30";
+        host.inputs.end = "20";
+        ASSERT_NE(RunCommand(s, host).refusal, nullptr);
+    };
+    const Case cases[] = {
+        {"NT save right after start-up", [](TCalcState&, ScriptedHost&) {}, &SaveKekFile, refused},
+        {"NT save after a refused Run", refusedRun, &SaveKekFile, refused},
+        {"9x save after a Run refused for its range",
+         [&](TCalcState& s, ScriptedHost& host) {
+             s.ConditionKind = 2;
+             refusedRun(s, host);
+         },
+         &SaveKe9File, Calls{"clear pane 2", refused[0]}},
+    };
+    for (const Case& c : cases) {
+        TCalcState s;
+        ScriptedHost host;
+        c.before(s, host);
+        host.calls.clear();
+        host.fileAnswers = {Path("out")};
+        c.save(s, host);
+        EXPECT_EQ(host.calls, c.calls) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(Path("out"))) << c.name;
+    }
+}
+
+// A FIFO chosen for a load is refused at once through the Retry/Cancel question, never
+// waited on.
+TEST_F(FileCommandTest, a_load_refuses_a_file_that_is_not_regular_through_retry) {
+    ASSERT_EQ(::mkfifo(Path("fifo.kek").c_str(), 0600), 0);
+    TCalcState s;
+    s.PlatformKind = 2;
+    ScriptedHost host;
+    host.fileAnswers = {Path("fifo.kek")};
+    EXPECT_FALSE(LoadKekFile(s, host));
+    EXPECT_NE(std::find(host.calls.begin(), host.calls.end(),
+                        "retry? " + FormatMessage(kMsgNotRegularFile, Path("fifo.kek"))),
+              host.calls.end());
+    EXPECT_EQ(host.calls.back(), "message 読み込み完了しました");
 }
 
 // After a load the selections are those a user's clicks on the loaded codes would leave:
