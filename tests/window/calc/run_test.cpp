@@ -34,11 +34,11 @@ class RunTest : public testing::UiFixture {
     Q_OBJECT
 
     void expectSeriesEmpty() {
-        for (const TChart* chart : {form().Chart1, form().Chart3}) {
+        for (const TChart* chart : {form().linearDensityChart, form().logDensityChart}) {
             QCOMPARE(chart->PointCount(0), 0);
             QCOMPARE(chart->PointCount(1), 0);
         }
-        QCOMPARE(form().Chart2->PointCount(0), 0);
+        QCOMPARE(form().fermiChart->PointCount(0), 0);
     }
 
   private slots:
@@ -58,7 +58,7 @@ class RunTest : public testing::UiFixture {
         QCOMPARE(s.PlatformKind, 2);
         QCOMPARE(s.ResultCount, 6899);
 
-        const TStringGrid& grid = *form().StringGrid1;
+        const TStringGrid& grid = *form().resultGrid;
         QCOMPARE(s.GridRowCount, 6902);
         QCOMPARE(grid.RowCount(), 6902);
         QCOMPARE(grid.Cell(0, 0), std::string(kGridHeaderTemperature));
@@ -68,21 +68,21 @@ class RunTest : public testing::UiFixture {
         QCOMPARE(grid.Cell(2, 6901), s.ElectronColumn.Element(6900));
         QCOMPARE(grid.model()->rowCount(), 6901);
 
-        QCOMPARE(form().ProgressBar1->maximum(), 6899);
-        QCOMPARE(form().Edit5->text(), Q(kVerdictElectron));
-        QCOMPARE(form().Edit8->text(), Q(kVerdictN));
-        QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
-        QCOMPARE(form().RichEdit1->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().progressBar->maximum(), 6899);
+        QCOMPARE(form().carrierEdit->text(), Q(kVerdictElectron));
+        QCOMPARE(form().typeEdit->text(), Q(kVerdictN));
+        QCOMPARE(form().resultPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().richTextPane->toPlainText(), Q(kHeaderLine));
 
-        QCOMPARE(form().Chart1->PointCount(0), 6899);
-        QCOMPARE(form().Chart1->PointCount(1), 6899);
-        QCOMPARE(form().Chart2->PointCount(0), 6899);
-        QCOMPARE(form().Chart3->PointCount(0), 6899);
+        QCOMPARE(form().linearDensityChart->PointCount(0), 6899);
+        QCOMPARE(form().linearDensityChart->PointCount(1), 6899);
+        QCOMPARE(form().fermiChart->PointCount(0), 6899);
+        QCOMPARE(form().logDensityChart->PointCount(0), 6899);
         // Ascending x: the highest plotted temperature, 699.8 K, comes first.
         const double lowestX = static_cast<double>(1000 / static_cast<long double>(699.8));
-        QCOMPARE(form().Chart1->PointX(0, 0), lowestX);
-        QCOMPARE(form().Chart2->PointX(0, 0), lowestX);
-        QCOMPARE(form().Chart1->PointX(0, 6898), 100.0);
+        QCOMPARE(form().linearDensityChart->PointX(0, 0), lowestX);
+        QCOMPARE(form().fermiChart->PointX(0, 0), lowestX);
+        QCOMPARE(form().linearDensityChart->PointX(0, 6898), 100.0);
     }
 
     void log_chart_leaves_out_densities_of_zero() {
@@ -93,8 +93,8 @@ class RunTest : public testing::UiFixture {
             if (s.HoleColumn.Element(static_cast<std::size_t>(i)) != "0") ++drawable;
         }
         QVERIFY(drawable < s.ResultCount);
-        QCOMPARE(form().Chart3->PointCount(1), drawable);
-        QCOMPARE(form().Chart1->PointCount(1), s.ResultCount);
+        QCOMPARE(form().logDensityChart->PointCount(1), drawable);
+        QCOMPARE(form().linearDensityChart->PointCount(1), s.ResultCount);
     }
 
     void refused_run_ends_early_and_keeps_grid_and_verdict_data() {
@@ -112,21 +112,23 @@ class RunTest : public testing::UiFixture {
                                 << text << Q(expected) << Q(title) << rangeSet << noticeHidden;
         };
         const QString zero = QStringLiteral("0");
-        row("start at 0 K", "", "Edit6", zero, kMsgTemperatureNotPositive, kTitleCaution, false, true);
-        row("end at 0 K", "", "Edit7", zero, kMsgTemperatureNotPositive, kTitleCaution, false, true);
-        row("end at 1000.2 K", "", "Edit7", QStringLiteral("1000.2"), kMsgEndAbove1000K, kTitleCaution, false,
+        row("start at 0 K", "", "Edit6", zero, kMsgTemperatureNotPositive, kTitleCaution, false,
             true);
-        row("start above end", "", "Edit6", QStringLiteral("800"), kMsgStartAboveEnd, kTitleCaution, false,
+        row("end at 0 K", "", "Edit7", zero, kMsgTemperatureNotPositive, kTitleCaution, false,
             true);
+        row("end at 1000.2 K", "", "Edit7", QStringLiteral("1000.2"), kMsgEndAbove1000K,
+            kTitleCaution, false, true);
+        row("start above end", "", "Edit6", QStringLiteral("800"), kMsgStartAboveEnd, kTitleCaution,
+            false, true);
         row("ΔED1 of 0", "", "Edit1", zero, kMsgDonor1EnergyNotPositive, kTitleCaution, true, true);
-        row("ΔED1 below 0 with condition 5", "RadioButton6", "Edit1", QStringLiteral("-3"), kMsgDonor1EnergyNotPositive,
-            kTitleCaution, true, true);
-        row("ΔEA1 of 0 with condition 6", "RadioButton2", "Edit2", zero, kMsgAcceptor1EnergyNotPositive, kTitleCaution,
-            true, true);
-        row("ΔED2 of 0 with condition 4", "RadioButton4", "Edit3", zero, kMsgDonor2EnergyNotPositive, kTitleCaution,
-            true, true);
-        row("ΔEA2 of 0 with condition 4", "RadioButton4", "Edit4", zero, kMsgAcceptor2EnergyNotPositive, kTitleCaution,
-            true, true);
+        row("ΔED1 below 0 with condition 5", "RadioButton6", "Edit1", QStringLiteral("-3"),
+            kMsgDonor1EnergyNotPositive, kTitleCaution, true, true);
+        row("ΔEA1 of 0 with condition 6", "RadioButton2", "Edit2", zero,
+            kMsgAcceptor1EnergyNotPositive, kTitleCaution, true, true);
+        row("ΔED2 of 0 with condition 4", "RadioButton4", "Edit3", zero,
+            kMsgDonor2EnergyNotPositive, kTitleCaution, true, true);
+        row("ΔEA2 of 0 with condition 4", "RadioButton4", "Edit4", zero,
+            kMsgAcceptor2EnergyNotPositive, kTitleCaution, true, true);
         row("start that is not a number", "", "Edit6", QStringLiteral("1O"), NotANumber("1O"),
             kTitleError, false, false);
         row("empty end", "", "Edit7", QString(), NotANumber(""), kTitleError, false, false);
@@ -147,7 +149,7 @@ class RunTest : public testing::UiFixture {
         // A completed run first, so that what the refused one keeps can be seen.
         setTemperatures(QStringLiteral("10"), QStringLiteral("700"), QStringLiteral("10"));
         QCOMPARE(run().size(), std::size_t{1});
-        const TStringGrid& grid = *form().StringGrid1;
+        const TStringGrid& grid = *form().resultGrid;
         const std::string lastRow = grid.Cell(0, 70);
         QCOMPARE(grid.RowCount(), 72);
 
@@ -169,19 +171,19 @@ class RunTest : public testing::UiFixture {
         QCOMPARE(s.HoleColumn.Count(), 0);
         QCOMPARE(s.RunCount, 1);
         expectSeriesEmpty();
-        QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
-        QCOMPARE(form().RichEdit1->toPlainText(), Q(kHeaderLine));
-        QCOMPARE(form().ProgressBar1->value(), 0);
-        QCOMPARE(form().ProgressBar1->maximum(), rangeSet ? 680 : 69);
+        QCOMPARE(form().resultPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().richTextPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().progressBar->value(), 0);
+        QCOMPARE(form().progressBar->maximum(), rangeSet ? 680 : 69);
         QCOMPARE(grid.RowCount(), 72);
         QCOMPARE(grid.Cell(0, 70), lastRow);
-        QCOMPARE(form().Edit5->text(), Q(kVerdictElectron));
-        QCOMPARE(form().Label32->isVisible(), !noticeHidden);
-        QCOMPARE(form().Label33->isVisible(), !noticeHidden);
+        QCOMPARE(form().carrierEdit->text(), Q(kVerdictElectron));
+        QCOMPARE(form().importantMark->isVisible(), !noticeHidden);
+        QCOMPARE(form().importantNotice->isVisible(), !noticeHidden);
     }
 
     void unknown_condition_kind_is_refused_with_m9() {
-        click(form().RadioButton2);
+        click(form().condition6Button);
         form().State.ConditionKind = 9;
         const std::vector<testing::ShownBox> boxes = run();
         QCOMPARE(boxes.size(), std::size_t{1});
@@ -207,32 +209,32 @@ class RunTest : public testing::UiFixture {
         QFETCH(bool, refused);
         form().State.PlatformKind = 7;
         services().platformId = id;
-        form().Edit7->setText(QStringLiteral("20"));
+        form().endTemperatureEdit->setText(QStringLiteral("20"));
         const std::vector<testing::ShownBox> boxes = run();
         QCOMPARE(form().State.PlatformKind, kind);
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0].text, std::string(refused ? kMsgNotWindows : kMsgRunFinished));
-        if (refused) QCOMPARE(form().ProgressBar1->maximum(), 400);
+        if (refused) QCOMPARE(form().progressBar->maximum(), 400);
     }
 
     void notice_stays_after_first_run_and_goes_at_start_of_next() {
-        form().Edit7->setText(QStringLiteral("20"));
+        form().endTemperatureEdit->setText(QStringLiteral("20"));
         run();
-        QVERIFY(form().Label32->isVisible());
-        QVERIFY(form().Label33->isVisible());
-        form().Edit1->setText(QStringLiteral("0"));
+        QVERIFY(form().importantMark->isVisible());
+        QVERIFY(form().importantNotice->isVisible());
+        form().donor1EnergyEdit->setText(QStringLiteral("0"));
         QCOMPARE(run().front().text, std::string(kMsgDonor1EnergyNotPositive));
-        QVERIFY(!form().Label32->isVisible());
-        QVERIFY(!form().Label33->isVisible());
+        QVERIFY(!form().importantMark->isVisible());
+        QVERIFY(!form().importantNotice->isVisible());
     }
 
     void refused_first_run_does_not_count() {
-        form().Edit6->setText(QStringLiteral("0"));
+        form().startTemperatureEdit->setText(QStringLiteral("0"));
         run();
-        form().Edit6->setText(QStringLiteral("10"));
-        form().Edit7->setText(QStringLiteral("20"));
+        form().startTemperatureEdit->setText(QStringLiteral("10"));
+        form().endTemperatureEdit->setText(QStringLiteral("20"));
         run();
-        QVERIFY(form().Label32->isVisible());
+        QVERIFY(form().importantMark->isVisible());
         QCOMPARE(form().State.RunCount, 1);
     }
 
@@ -272,26 +274,26 @@ class RunTest : public testing::UiFixture {
         setTemperatures(start, end, step);
         QCOMPARE(run().front().text, std::string(kMsgRunFinished));
         QCOMPARE(form().State.TemperatureColumn.Count(), rows);
-        QCOMPARE(form().StringGrid1->RowCount(), gridRows);
-        QCOMPARE(form().Chart1->PointCount(0), points);
+        QCOMPARE(form().resultGrid->RowCount(), gridRows);
+        QCOMPARE(form().linearDensityChart->PointCount(0), points);
         QCOMPARE(form().State.ResultCount, points);
     }
 
     void unused_inputs_are_not_read() {
-        form().ComboBox2->setEditText(QStringLiteral("kein"));
-        form().Edit3->setText(QStringLiteral("?"));
-        form().Edit7->setText(QStringLiteral("20"));
+        form().acceptor1DensityBox->setEditText(QStringLiteral("kein"));
+        form().donor2EnergyEdit->setText(QStringLiteral("?"));
+        form().endTemperatureEdit->setText(QStringLiteral("20"));
         QCOMPARE(run().front().text, std::string(kMsgRunFinished));
         QCOMPARE(form().State.Na1, 0.0);
         QCOMPARE(form().State.Nd1, 1e22);
     }
 
     void acceptor_only_gives_holes_and_p_type() {
-        click(form().RadioButton2);
-        form().Edit7->setText(QStringLiteral("20"));
+        click(form().condition6Button);
+        form().endTemperatureEdit->setText(QStringLiteral("20"));
         run();
-        QCOMPARE(form().Edit5->text(), Q(kVerdictHole));
-        QCOMPARE(form().Edit8->text(), Q(kVerdictP));
+        QCOMPARE(form().carrierEdit->text(), Q(kVerdictHole));
+        QCOMPARE(form().typeEdit->text(), Q(kVerdictP));
     }
 
     void second_run_overwrites_the_grid_rows() {
@@ -299,8 +301,8 @@ class RunTest : public testing::UiFixture {
         run();
         setTemperatures(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("10"));
         run();
-        QCOMPARE(form().StringGrid1->RowCount(), 13);
-        QCOMPARE(form().StringGrid1->Cell(0, 1), std::string("100.0"));
+        QCOMPARE(form().resultGrid->RowCount(), 13);
+        QCOMPARE(form().resultGrid->Cell(0, 1), std::string("100.0"));
         QCOMPARE(form().State.TemperatureColumn.Count(), 11);
     }
 };

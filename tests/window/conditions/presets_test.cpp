@@ -23,7 +23,8 @@ class PresetsTest : public testing::UiFixture {
   private slots:
     void selection_presets_inputs_and_codes_data() {
         QTest::addColumn<QStringList>("steps");
-        // Edit1, ComboBox1, Edit3, ComboBox3, Edit2, ComboBox2, Edit4, ComboBox4.
+        // donor1EnergyEdit, donor1DensityBox, donor2EnergyEdit, donor2DensityBox,
+        // acceptor1EnergyEdit, acceptor1DensityBox, acceptor2EnergyEdit, acceptor2DensityBox.
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("donor");
@@ -96,11 +97,11 @@ class PresetsTest : public testing::UiFixture {
     }
     void click_on_the_selected_button_changes_nothing() {
         QFETCH(QString, button);
-        form().Edit1->setText(QStringLiteral("12"));
-        form().Edit2->setText(QStringLiteral("34"));
+        form().donor1EnergyEdit->setText(QStringLiteral("12"));
+        form().acceptor1EnergyEdit->setText(QStringLiteral("34"));
         click(form().findChild<QRadioButton*>(button));
-        QCOMPARE(form().Edit1->text(), QStringLiteral("12"));
-        QCOMPARE(form().Edit2->text(), QStringLiteral("34"));
+        QCOMPARE(form().donor1EnergyEdit->text(), QStringLiteral("12"));
+        QCOMPARE(form().acceptor1EnergyEdit->text(), QStringLiteral("34"));
         QCOMPARE(form().State.ConditionKind, 0);
         QCOMPARE(form().State.DonorSpecies, 0);
         QCOMPARE(form().State.AcceptorSpecies, 0);
@@ -109,16 +110,16 @@ class PresetsTest : public testing::UiFixture {
     }
 
     void selection_by_code_runs_the_action() {
-        form().RadioButton5->setChecked(true);
+        form().condition3Button->setChecked(true);
         QCOMPARE(form().State.ConditionKind, 3);
-        QVERIFY(!form().RadioButton1->isChecked());
-        form().RadioButton15->setChecked(true);
+        QVERIFY(!form().condition1Button->isChecked());
+        form().galliumButton->setChecked(true);
         QCOMPARE(form().State.AcceptorSpecies, 3);
-        QCOMPARE(form().Edit2->text(), QStringLiteral("72"));
+        QCOMPARE(form().acceptor1EnergyEdit->text(), QStringLiteral("72"));
     }
 
     void silicon_action_stores_the_material_constants() {
-        form().RadioButton11Click();
+        form().selectSilicon();
         QCOMPARE(form().State.BaseMaterial, 1);
         QCOMPARE(form().State.Eg0, 1.17);
         QCOMPARE(form().State.VarshniBeta, 636.0);

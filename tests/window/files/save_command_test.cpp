@@ -28,7 +28,7 @@ class SaveCommandTest : public testing::FileFixture {
 
     // The lines a save leaves in its staging pane.
     qsizetype stagedLines(const QString& save) {
-        const QPlainTextEdit* pane = save == "N981" ? form().Memo3 : form().Memo1;
+        const QPlainTextEdit* pane = save == "N981" ? form().settingsPane : form().resultPane;
         return PaneLines(pane->toPlainText()).size();
     }
 
@@ -85,8 +85,8 @@ class SaveCommandTest : public testing::FileFixture {
         QCOMPARE(commandWithoutDialog(action(save)),
                  std::vector{ErrorBox(FormatMessage(kMsgNotANumber, "1e16x"))});
         QVERIFY(services().dialogs.empty());
-        QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
-        QVERIFY(form().Memo3->toPlainText().isEmpty());
+        QCOMPARE(form().resultPane->toPlainText(), Q(kHeaderLine));
+        QVERIFY(form().settingsPane->toPlainText().isEmpty());
     }
 
     // Both result-file saves start from the last name of any dialog and ask before they
@@ -108,10 +108,10 @@ class SaveCommandTest : public testing::FileFixture {
         perform({"ComboBox5=10"});
         QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         const QString exported = In(dir, "rows.txt");
-        QCOMPARE(command(form().Close1, exported), std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(command(form().fileExportTextAction, exported), std::vector{Box(kMsgBoxSaved)});
         const QString file = In(dir, "result");
         testing::WriteBytes(U8(file), QByteArray(100000, 'x'));
-        auto* saveDialog = dialog == "SaveDialog2" ? &form().SaveDialog2 : &form().SaveDialog3;
+        auto* saveDialog = dialog == "SaveDialog2" ? &form().kekSaveDialog : &form().ke9SaveDialog;
         QVERIFY(!saveDialog->Definition.overwritePrompt);
 
         QCOMPARE(command(action(save), file), std::vector{Box(kMsgBoxSaved)});
@@ -143,8 +143,8 @@ class SaveCommandTest : public testing::FileFixture {
         if (runFirst) QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         QCOMPARE(form().State.PlatformKind, kind);
         const QString file = In(dir, "result.kek");
-        QCOMPARE(command(form().NT1, file), std::vector{Box(kMsgBoxSaved)});
-        QVERIFY(form().SaveDialog2.Definition.overwritePrompt);
+        QCOMPARE(command(form().fileSaveKekAction, file), std::vector{Box(kMsgBoxSaved)});
+        QVERIFY(form().kekSaveDialog.Definition.overwritePrompt);
         const std::string bytes = ReadBytes(U8(file));
         const std::vector<std::string> saved = CrLfLines(bytes);
         QCOMPARE(saved.size(), std::size_t(lines));
@@ -174,13 +174,14 @@ class SaveCommandTest : public testing::FileFixture {
         perform(before);
         const QString file = In(dir, "result.ke9");
         if (written.isEmpty()) {
-            QCOMPARE(commandWithoutDialog(form().N981), std::vector{Box(kMsgBoxNothingToSave)});
+            QCOMPARE(commandWithoutDialog(form().fileSaveKe9Action),
+                     std::vector{Box(kMsgBoxNothingToSave)});
             QVERIFY(services().dialogs.empty());
             QVERIFY(QDir(dir.path()).isEmpty());
-            QVERIFY(form().Memo3->toPlainText().isEmpty());
+            QVERIFY(form().settingsPane->toPlainText().isEmpty());
             return;
         }
-        QCOMPARE(command(form().N981, file), std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(command(form().fileSaveKe9Action, file), std::vector{Box(kMsgBoxSaved)});
         QStringList saved;
         for (const std::string& line : CrLfLines(ReadBytes(U8(file)))) saved << Q(line);
         QCOMPARE(saved, written);

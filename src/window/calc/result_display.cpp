@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/kansuu.h"
+#include "calc/result_display.h"
 
 #include <QProgressBar>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/string_grid.h"
 #include "calc/messages.h"
 #include "views/chart.h"
@@ -12,34 +12,34 @@
 
 namespace fermi::window {
 
-SolveAtTemperature::SolveAtTemperature(TForm1& form) : form_(form) {
-    form_.StringGrid1->BeginUpdate();
-    form_.ProgressBar1->setUpdatesEnabled(false);
+ResultRowRecorder::ResultRowRecorder(MainWindow& form) : form_(form) {
+    form_.resultGrid->BeginUpdate();
+    form_.progressBar->setUpdatesEnabled(false);
 }
 
-SolveAtTemperature::~SolveAtTemperature() {
-    form_.ProgressBar1->setUpdatesEnabled(true);
-    form_.StringGrid1->EndUpdate();
+ResultRowRecorder::~ResultRowRecorder() {
+    form_.progressBar->setUpdatesEnabled(true);
+    form_.resultGrid->EndUpdate();
 }
 
-void SolveAtTemperature::GridRowCountChanged(int rowCount) {
-    form_.StringGrid1->SetRowCount(rowCount);
+void ResultRowRecorder::GridRowCountChanged(int rowCount) {
+    form_.resultGrid->SetRowCount(rowCount);
     WriteGridHeader(form_);
 }
 
-void SolveAtTemperature::RowRecorded(int r) {
+void ResultRowRecorder::RowRecorded(int r) {
     const TCalcState& s = form_.State;
     const auto at = static_cast<std::size_t>(r);
-    TStringGrid& grid = *form_.StringGrid1;
+    TStringGrid& grid = *form_.resultGrid;
     grid.SetCell(0, r + 1, s.TemperatureColumn.Element(at));
     grid.SetCell(1, r + 1, s.FermiColumn.Element(at));
     grid.SetCell(2, r + 1, s.ElectronColumn.Element(at));
     grid.SetCell(3, r + 1, s.HoleColumn.Element(at));
-    form_.ProgressBar1->setValue(form_.ProgressBar1->value() + 1);
+    form_.progressBar->setValue(form_.progressBar->value() + 1);
 }
 
-void WriteGridHeader(TForm1& form) {
-    TStringGrid& grid = *form.StringGrid1;
+void WriteGridHeader(MainWindow& form) {
+    TStringGrid& grid = *form.resultGrid;
     grid.SetCell(0, 0, kGridHeaderTemperature);
     grid.SetCell(1, 0, kGridHeaderFermiLevel);
     grid.SetCell(2, 0, kGridHeaderElectronDensity);
@@ -67,7 +67,7 @@ void AddTo(TChart& chart, int series, const SeriesPoints& points) {
 
 }  // namespace
 
-void PlotResults(TForm1& form, const std::vector<PlotPoint>& rows) {
+void PlotResults(MainWindow& form, const std::vector<PlotPoint>& rows) {
     SeriesPoints electron(rows.size()), hole(rows.size()), fermi(rows.size());
     SeriesPoints logElectron(rows.size()), logHole(rows.size());
     for (const PlotPoint& p : rows) {
@@ -78,12 +78,13 @@ void PlotResults(TForm1& form, const std::vector<PlotPoint>& rows) {
         if (LogDrawable(p.electron)) logElectron.Add(p.x, p.electron);
         if (LogDrawable(p.hole)) logHole.Add(p.x, p.hole);
     }
-    AddTo(*form.Chart1, 0, electron);
-    AddTo(*form.Chart1, 1, hole);
-    AddTo(*form.Chart3, 0, logElectron);
-    AddTo(*form.Chart3, 1, logHole);
-    AddTo(*form.Chart2, 0, fermi);
-    for (TChart* chart : {form.Chart1, form.Chart2, form.Chart3}) chart->Refresh();
+    AddTo(*form.linearDensityChart, 0, electron);
+    AddTo(*form.linearDensityChart, 1, hole);
+    AddTo(*form.logDensityChart, 0, logElectron);
+    AddTo(*form.logDensityChart, 1, logHole);
+    AddTo(*form.fermiChart, 0, fermi);
+    for (TChart* chart : {form.linearDensityChart, form.fermiChart, form.logDensityChart})
+        chart->Refresh();
     form.RefreshDiagnostics();
 }
 
