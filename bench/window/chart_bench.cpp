@@ -33,26 +33,26 @@ struct Scene {
     TChart* chart = nullptr;
 
     explicit Scene(int which) {
-        form.condition4Button->click();
-        form.startTemperatureEdit->setText(QStringLiteral("0.1"));
-        form.endTemperatureEdit->setText(QStringLiteral("1000"));
-        form.stepBox->setCurrentText(QStringLiteral("0.1"));
+        form.dopingPage->condition4Button->click();
+        form.temperaturePage->startTemperatureEdit->setText(QStringLiteral("0.1"));
+        form.temperaturePage->endTemperatureEdit->setText(QStringLiteral("1000"));
+        form.temperaturePage->stepBox->setCurrentText(QStringLiteral("0.1"));
         form.show();
         form.Guarded([this] { form.run(); });
         switch (which) {
             case 1:
                 form.showLinearDensityChart();
                 form.pages->setCurrentWidget(form.densityPage);
-                chart = form.linearDensityChart;
+                chart = form.densityPage->linearDensityChart;
                 break;
             case 2:
                 form.pages->setCurrentWidget(form.fermiPage);
-                chart = form.fermiChart;
+                chart = form.fermiPage->fermiChart;
                 break;
             case 3:
                 form.showLogDensityChart();
                 form.pages->setCurrentWidget(form.densityPage);
-                chart = form.logDensityChart;
+                chart = form.densityPage->logDensityChart;
                 break;
             default:
                 form.pages->setCurrentWidget(form.diagnosticsPage);

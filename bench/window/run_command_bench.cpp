@@ -24,10 +24,10 @@ using fermi::window::MainWindow;
 using fermi::window::bench::QuietServices;
 
 void SetLargestSweep(MainWindow& form) {
-    form.condition4Button->click();
-    form.startTemperatureEdit->setText(QStringLiteral("0.1"));
-    form.endTemperatureEdit->setText(QStringLiteral("1000"));
-    form.stepBox->setCurrentText(QStringLiteral("0.1"));
+    form.dopingPage->condition4Button->click();
+    form.temperaturePage->startTemperatureEdit->setText(QStringLiteral("0.1"));
+    form.temperaturePage->endTemperatureEdit->setText(QStringLiteral("1000"));
+    form.temperaturePage->stepBox->setCurrentText(QStringLiteral("0.1"));
 }
 
 // Argument: the page in view while the command runs (0 to 5).

@@ -38,7 +38,7 @@ MainWindow::MainWindow(std::unique_ptr<PlatformServices> services, QWidget* pare
     createConnections();
     createChartTools();
 
-    stepBox->setCurrentIndex(0);
+    temperaturePage->stepBox->setCurrentIndex(0);
     aboutBox = new AboutBoxDialog(this);
 }
 
@@ -66,11 +66,16 @@ void MainWindow::createPages() {
     pages = new QTabWidget(face);
     pages->setObjectName(Q(object_names::pages));
     pages->setGeometry(8, 30, 625, 361);
-    createDopingPage();
-    createTemperaturePage();
-    createResultPage();
-    createDensityPage();
-    createFermiPage();
+    dopingPage = new DopingPage;
+    pages->addTab(dopingPage, Q(kDopingPageText));
+    temperaturePage = new TemperaturePage;
+    pages->addTab(temperaturePage, Q(kTemperaturePageText));
+    resultPage = new ResultPage;
+    pages->addTab(resultPage, Q(kResultPageText));
+    densityPage = new DensityChartPage;
+    pages->addTab(densityPage, Q(kDensityPageText));
+    fermiPage = new FermiChartPage;
+    pages->addTab(fermiPage, Q(kFermiPageText));
     createDiagnosticsPage();
     pages->setCurrentWidget(temperaturePage);
 
@@ -164,15 +169,18 @@ void MainWindow::createMenus() {
 void MainWindow::createConnections() {
     onClick(runButton, &MainWindow::run);
     onClick(usageHelpOkButton, &MainWindow::closeUsageHelp);
-    onClick(logViewButton, &MainWindow::showLogDensityChart);
-    onClick(linearViewButton, &MainWindow::showLinearDensityChart);
+    onClick(densityPage->logViewButton, &MainWindow::showLogDensityChart);
+    onClick(densityPage->linearViewButton, &MainWindow::showLinearDensityChart);
     onClick(clearButton, &MainWindow::clearResult);
     onClick(updateHistoryOkButton, &MainWindow::closeUpdateHistory);
 
-    conditionButtons_ = {condition1Button, condition2Button, condition3Button,
-                         condition4Button, condition5Button, condition6Button};
-    donorButtons_ = {antimonyButton, phosphorusButton, arsenicButton};
-    acceptorButtons_ = {boronButton, aluminiumButton, galliumButton, indiumButton};
+    conditionButtons_ = {dopingPage->condition1Button, dopingPage->condition2Button,
+                         dopingPage->condition3Button, dopingPage->condition4Button,
+                         dopingPage->condition5Button, dopingPage->condition6Button};
+    donorButtons_ = {temperaturePage->antimonyButton, temperaturePage->phosphorusButton,
+                     temperaturePage->arsenicButton};
+    acceptorButtons_ = {temperaturePage->boronButton, temperaturePage->aluminiumButton,
+                        temperaturePage->galliumButton, temperaturePage->indiumButton};
     for (std::size_t i = 0; i < conditionButtons_.size(); ++i) {
         const auto kind = static_cast<std::int32_t>(i + 1);
         onSelect(conditionButtons_[i], [this, kind] { SelectCondition(kind); });
@@ -185,9 +193,9 @@ void MainWindow::createConnections() {
         const auto code = static_cast<std::int32_t>(i + 1);
         onSelect(acceptorButtons_[i], [this, code] { SelectAcceptor(code); });
     }
-    onSelect(family9xButton, &MainWindow::select9xFamily);
-    onSelect(familyNtButton, &MainWindow::selectNtFamily);
-    onSelect(siliconButton, &MainWindow::selectSilicon);
+    onSelect(temperaturePage->family9xButton, &MainWindow::select9xFamily);
+    onSelect(temperaturePage->familyNtButton, &MainWindow::selectNtFamily);
+    onSelect(temperaturePage->siliconButton, &MainWindow::selectSilicon);
 
     onTrigger(fileSaveKe9Action, &MainWindow::saveKe9File);
     onTrigger(fileSaveKekAction, &MainWindow::saveKekFile);
@@ -232,19 +240,26 @@ void MainWindow::Guarded(const std::function<void()>& handler) {
 }
 
 DopantTexts MainWindow::DopantInputTexts() const {
-    // DopantInput order: donor1EnergyEdit, donor1DensityBox, donor2EnergyEdit, donor2DensityBox,
-    // acceptor1EnergyEdit, acceptor1DensityBox, acceptor2EnergyEdit, acceptor2DensityBox.
-    return {U8(donor1EnergyEdit->text()),    U8(donor1DensityBox->currentText()),
-            U8(donor2EnergyEdit->text()),    U8(donor2DensityBox->currentText()),
-            U8(acceptor1EnergyEdit->text()), U8(acceptor1DensityBox->currentText()),
-            U8(acceptor2EnergyEdit->text()), U8(acceptor2DensityBox->currentText())};
+    // DopantInput order: dopingPage->donor1EnergyEdit, dopingPage->donor1DensityBox,
+    // dopingPage->donor2EnergyEdit, dopingPage->donor2DensityBox, dopingPage->acceptor1EnergyEdit,
+    // dopingPage->acceptor1DensityBox, dopingPage->acceptor2EnergyEdit,
+    // dopingPage->acceptor2DensityBox.
+    return {U8(dopingPage->donor1EnergyEdit->text()),
+            U8(dopingPage->donor1DensityBox->currentText()),
+            U8(dopingPage->donor2EnergyEdit->text()),
+            U8(dopingPage->donor2DensityBox->currentText()),
+            U8(dopingPage->acceptor1EnergyEdit->text()),
+            U8(dopingPage->acceptor1DensityBox->currentText()),
+            U8(dopingPage->acceptor2EnergyEdit->text()),
+            U8(dopingPage->acceptor2DensityBox->currentText())};
 }
 
 void MainWindow::SetDopantInputTexts(const DopantTexts& texts) {
-    QLineEdit* energies[] = {donor1EnergyEdit, donor2EnergyEdit, acceptor1EnergyEdit,
-                             acceptor2EnergyEdit};
-    QComboBox* concentrations[] = {donor1DensityBox, donor2DensityBox, acceptor1DensityBox,
-                                   acceptor2DensityBox};
+    QLineEdit* energies[] = {dopingPage->donor1EnergyEdit, dopingPage->donor2EnergyEdit,
+                             dopingPage->acceptor1EnergyEdit, dopingPage->acceptor2EnergyEdit};
+    QComboBox* concentrations[] = {dopingPage->donor1DensityBox, dopingPage->donor2DensityBox,
+                                   dopingPage->acceptor1DensityBox,
+                                   dopingPage->acceptor2DensityBox};
     for (std::size_t i = 0; i < 4; ++i) {
         energies[i]->setText(Q(texts[2 * i]));
         concentrations[i]->setEditText(Q(texts[2 * i + 1]));
@@ -252,8 +267,8 @@ void MainWindow::SetDopantInputTexts(const DopantTexts& texts) {
 }
 
 void MainWindow::ShowHeaderLine() {
-    resultPane->setPlainText(Q(kHeaderLine));
-    richTextPane->setPlainText(Q(kHeaderLine));
+    resultPage->resultPane->setPlainText(Q(kHeaderLine));
+    resultPage->richTextPane->setPlainText(Q(kHeaderLine));
 }
 
 void MainWindow::showUsageHelp() {
@@ -278,14 +293,14 @@ void MainWindow::exitProgram() {
 // The platform choice is hidden and so never made by the user; kept for the record.
 void MainWindow::select9xFamily() {
     State.PlatformKind = 1;
-    richTextPane->show();
-    resultPane->hide();
+    resultPage->richTextPane->show();
+    resultPage->resultPane->hide();
 }
 
 void MainWindow::selectNtFamily() {
     State.PlatformKind = 2;
-    richTextPane->hide();
-    resultPane->show();
+    resultPage->richTextPane->hide();
+    resultPage->resultPane->show();
 }
 
 }  // namespace fermi::window

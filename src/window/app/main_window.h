@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/pages.h"
 #include "app/services.h"
 #include "calc/calc_state.h"
 #include "calc/run_inputs.h"
@@ -73,7 +74,8 @@ class MainWindow final : public QMainWindow {
     DopantTexts DopantInputTexts() const;
     /// Writes the eight impurity inputs, in DopantInput order.
     void SetDopantInputTexts(const DopantTexts& texts);
-    /// Puts the result header line as the only line into resultPane and richTextPane.
+    /// Puts the result header line as the only line into resultPage->resultPane and
+    /// resultPage->richTextPane.
     void ShowHeaderLine();
     /// Writes the texts a choice preset into their inputs.
     void ApplyPresets(const PresetTexts& presets);
@@ -118,89 +120,14 @@ class MainWindow final : public QMainWindow {
     QProgressBar* progressBar = nullptr;
 
     // "設定1": doping condition and dopant values.
-    QWidget* dopingPage = nullptr;
-    QGroupBox* conditionGroup = nullptr;
-    QRadioButton* condition1Button = nullptr;
-    QRadioButton* condition6Button = nullptr;
-    QRadioButton* condition2Button = nullptr;
-    QRadioButton* condition4Button = nullptr;
-    QRadioButton* condition3Button = nullptr;
-    QRadioButton* condition5Button = nullptr;
-    QGroupBox* donorGroup = nullptr;
-    QLabel* donor1EnergyLabel = nullptr;
-    QLineEdit* donor1EnergyEdit = nullptr;
-    QLabel* donor1EnergyUnit = nullptr;
-    QLabel* donor1DensityLabel = nullptr;
-    QComboBox* donor1DensityBox = nullptr;
-    QLabel* donor1DensityUnit = nullptr;
-    QLabel* donor2EnergyLabel = nullptr;
-    QLineEdit* donor2EnergyEdit = nullptr;
-    QLabel* donor2EnergyUnit = nullptr;
-    QLabel* donor2DensityLabel = nullptr;
-    QComboBox* donor2DensityBox = nullptr;
-    QLabel* donor2DensityUnit = nullptr;
-    QGroupBox* acceptorGroup = nullptr;
-    QLabel* acceptor1EnergyLabel = nullptr;
-    QLineEdit* acceptor1EnergyEdit = nullptr;
-    QLabel* acceptor1EnergyUnit = nullptr;
-    QLabel* acceptor1DensityLabel = nullptr;
-    QComboBox* acceptor1DensityBox = nullptr;
-    QLabel* acceptor1DensityUnit = nullptr;
-    QLabel* acceptor2EnergyLabel = nullptr;
-    QLineEdit* acceptor2EnergyEdit = nullptr;
-    QLabel* acceptor2EnergyUnit = nullptr;
-    QLabel* acceptor2DensityLabel = nullptr;
-    QComboBox* acceptor2DensityBox = nullptr;
-    QLabel* acceptor2DensityUnit = nullptr;
-    QPlainTextEdit* settingsPane = nullptr;
-
+    DopingPage* dopingPage = nullptr;
     // "設定２": temperatures, species, material.
-    QWidget* temperaturePage = nullptr;
-    QGroupBox* temperatureGroup = nullptr;
-    QLabel* startTemperatureLabel = nullptr;
-    QLineEdit* startTemperatureEdit = nullptr;
-    QLabel* startTemperatureUnit = nullptr;
-    QLabel* endTemperatureLabel = nullptr;
-    QLineEdit* endTemperatureEdit = nullptr;
-    QLabel* endTemperatureUnit = nullptr;
-    QLabel* stepLabel = nullptr;
-    QComboBox* stepBox = nullptr;
-    QLabel* stepUnit = nullptr;
-    QGroupBox* platformGroup = nullptr;
-    QRadioButton* family9xButton = nullptr;
-    QRadioButton* familyNtButton = nullptr;
-    QGroupBox* donorSpeciesGroup = nullptr;
-    QRadioButton* antimonyButton = nullptr;
-    QRadioButton* phosphorusButton = nullptr;
-    QRadioButton* arsenicButton = nullptr;
-    QGroupBox* acceptorSpeciesGroup = nullptr;
-    QRadioButton* boronButton = nullptr;
-    QRadioButton* aluminiumButton = nullptr;
-    QRadioButton* galliumButton = nullptr;
-    QRadioButton* indiumButton = nullptr;
-    QGroupBox* materialGroup = nullptr;
-    QRadioButton* siliconButton = nullptr;
-
+    TemperaturePage* temperaturePage = nullptr;
     // "結果": the result grid, the hidden panes and the verdict.
-    QWidget* resultPage = nullptr;
-    TStringGrid* resultGrid = nullptr;
-    QPlainTextEdit* resultPane = nullptr;
-    QTextEdit* richTextPane = nullptr;
-    QLabel* carrierLabel = nullptr;
-    QLineEdit* carrierEdit = nullptr;
-    QLabel* typeLabel = nullptr;
-    QLineEdit* typeEdit = nullptr;
-
+    ResultPage* resultPage = nullptr;
     // The chart pages.
-    QWidget* densityPage = nullptr;
-    TChart* linearDensityChart = nullptr;
-    TChart* logDensityChart = nullptr;
-    QPushButton* logViewButton = nullptr;
-    QPushButton* linearViewButton = nullptr;
-    QLabel* holeLegendLabel = nullptr;
-    QLabel* electronLegendLabel = nullptr;
-    QWidget* fermiPage = nullptr;
-    TChart* fermiChart = nullptr;
+    DensityChartPage* densityPage = nullptr;
+    FermiChartPage* fermiPage = nullptr;
     // "詳細": the diagnostics of the result.
     TDiagnosticsPage* diagnosticsPage = nullptr;
 
@@ -242,11 +169,6 @@ class MainWindow final : public QMainWindow {
     using Handler = void (MainWindow::*)();
 
     void createPages();
-    void createDopingPage();
-    void createTemperaturePage();
-    void createResultPage();
-    void createDensityPage();
-    void createFermiPage();
     void createDiagnosticsPage();
     void createPanels();
     void createMenus();

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The five pages of the main window: their controls, texts and start-up values.
+#include "app/pages.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,11 +13,11 @@
 #include <QTextEdit>
 
 #include "app/controls.h"
-#include "app/main_window.h"
 #include "app/object_names.h"
 #include "app/qt_text.h"
 #include "app/string_grid.h"
 #include "app/window_texts.h"
+#include "calc/messages.h"
 #include "conditions/conditions.h"
 #include "views/chart.h"
 
@@ -56,20 +58,13 @@ QPlainTextEdit* MakeMemo(QWidget* parent, std::string_view name, QRect place) {
     return memo;
 }
 
-QWidget* AddPage(QTabWidget* pages, std::string_view name, std::string_view caption) {
-    auto* page = new QWidget;
-    page->setObjectName(Q(name));
-    pages->addTab(page, Q(caption));
-    return page;
-}
-
 }  // namespace
 
-void MainWindow::createDopingPage() {
-    dopingPage = AddPage(pages, object_names::dopingPage, kDopingPageText);
+DopingPage::DopingPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(Q(object_names::dopingPage));
 
-    conditionGroup = MakeGroupBox(dopingPage, object_names::conditionGroup, kConditionGroupText,
-                                  {8, 8, 250, 212});
+    conditionGroup =
+        MakeGroupBox(this, object_names::conditionGroup, kConditionGroupText, {8, 8, 250, 212});
     // Top to bottom as the window shows them; condition 1 is selected at start-up.
     struct ConditionRow {
         QRadioButton** button;
@@ -90,8 +85,7 @@ void MainWindow::createDopingPage() {
                                       {14, 24 + i * 30, 230, 22});
     }
 
-    donorGroup =
-        MakeGroupBox(dopingPage, object_names::donorGroup, kDonorGroupText, {270, 8, 335, 130});
+    donorGroup = MakeGroupBox(this, object_names::donorGroup, kDonorGroupText, {270, 8, 335, 130});
     donor1EnergyLabel = MakeLabel(donorGroup, object_names::donor1EnergyLabel,
                                   kDonor1EnergyLabelText, LabelCell(0));
     donor1EnergyEdit =
@@ -119,8 +113,8 @@ void MainWindow::createDopingPage() {
     donor2DensityUnit =
         MakeLabel(donorGroup, object_names::donor2DensityUnit, kDonor2DensityUnitText, UnitCell(3));
 
-    acceptorGroup = MakeGroupBox(dopingPage, object_names::acceptorGroup, kAcceptorGroupText,
-                                 {270, 146, 335, 130});
+    acceptorGroup =
+        MakeGroupBox(this, object_names::acceptorGroup, kAcceptorGroupText, {270, 146, 335, 130});
     acceptor1EnergyLabel = MakeLabel(acceptorGroup, object_names::acceptor1EnergyLabel,
                                      kAcceptor1EnergyLabelText, LabelCell(0));
     acceptor1EnergyEdit = MakeEdit(acceptorGroup, object_names::acceptor1EnergyEdit,
@@ -148,15 +142,15 @@ void MainWindow::createDopingPage() {
     acceptor2DensityUnit = MakeLabel(acceptorGroup, object_names::acceptor2DensityUnit,
                                      kAcceptor2DensityUnitText, UnitCell(3));
 
-    settingsPane = MakeMemo(dopingPage, object_names::settingsPane, {8, 230, 120, 60});
+    settingsPane = MakeMemo(this, object_names::settingsPane, {8, 230, 120, 60});
     settingsPane->hide();
 }
 
-void MainWindow::createTemperaturePage() {
-    temperaturePage = AddPage(pages, object_names::temperaturePage, kTemperaturePageText);
+TemperaturePage::TemperaturePage(QWidget* parent) : QWidget(parent) {
+    setObjectName(Q(object_names::temperaturePage));
 
-    temperatureGroup = MakeGroupBox(temperaturePage, object_names::temperatureGroup,
-                                    kTemperatureGroupText, {8, 8, 270, 104});
+    temperatureGroup =
+        MakeGroupBox(this, object_names::temperatureGroup, kTemperatureGroupText, {8, 8, 270, 104});
     startTemperatureLabel = MakeLabel(temperatureGroup, object_names::startTemperatureLabel,
                                       kStartTemperatureLabelText, LabelCell(0));
     startTemperatureEdit = MakeEdit(temperatureGroup, object_names::startTemperatureEdit,
@@ -175,16 +169,16 @@ void MainWindow::createTemperaturePage() {
     stepUnit = MakeLabel(temperatureGroup, object_names::stepUnit, kStepUnitText, UnitCell(2));
 
     // The platform choice stays hidden: the Run asks the system instead.
-    platformGroup = MakeGroupBox(temperaturePage, object_names::platformGroup, kPlatformGroupText,
-                                 {290, 160, 315, 80});
+    platformGroup =
+        MakeGroupBox(this, object_names::platformGroup, kPlatformGroupText, {290, 160, 315, 80});
     family9xButton = MakeRadioButton(platformGroup, object_names::family9xButton,
                                      kFamily9xButtonText, true, {14, 22, 290, 22});
     familyNtButton = MakeRadioButton(platformGroup, object_names::familyNtButton,
                                      kFamilyNtButtonText, false, {14, 48, 290, 22});
     platformGroup->hide();
 
-    donorSpeciesGroup = MakeGroupBox(temperaturePage, object_names::donorSpeciesGroup,
-                                     kDonorSpeciesGroupText, {290, 8, 150, 112});
+    donorSpeciesGroup = MakeGroupBox(this, object_names::donorSpeciesGroup, kDonorSpeciesGroupText,
+                                     {290, 8, 150, 112});
     antimonyButton = MakeRadioButton(donorSpeciesGroup, object_names::antimonyButton,
                                      DonorCaption(1), true, {14, 22, 130, 22});
     phosphorusButton = MakeRadioButton(donorSpeciesGroup, object_names::phosphorusButton,
@@ -192,7 +186,7 @@ void MainWindow::createTemperaturePage() {
     arsenicButton = MakeRadioButton(donorSpeciesGroup, object_names::arsenicButton, DonorCaption(3),
                                     false, {14, 78, 130, 22});
 
-    acceptorSpeciesGroup = MakeGroupBox(temperaturePage, object_names::acceptorSpeciesGroup,
+    acceptorSpeciesGroup = MakeGroupBox(this, object_names::acceptorSpeciesGroup,
                                         kAcceptorSpeciesGroupText, {452, 8, 153, 140});
     boronButton = MakeRadioButton(acceptorSpeciesGroup, object_names::boronButton,
                                   AcceptorCaption(1), true, {14, 22, 135, 22});
@@ -203,23 +197,23 @@ void MainWindow::createTemperaturePage() {
     indiumButton = MakeRadioButton(acceptorSpeciesGroup, object_names::indiumButton,
                                    AcceptorCaption(4), false, {14, 106, 135, 22});
 
-    materialGroup = MakeGroupBox(temperaturePage, object_names::materialGroup, kMaterialGroupText,
-                                 {8, 124, 270, 56});
+    materialGroup =
+        MakeGroupBox(this, object_names::materialGroup, kMaterialGroupText, {8, 124, 270, 56});
     siliconButton = MakeRadioButton(materialGroup, object_names::siliconButton, kSiliconButtonText,
                                     true, {14, 24, 200, 22});
 }
 
-void MainWindow::createResultPage() {
-    resultPage = AddPage(pages, object_names::resultPage, kResultPageText);
+ResultPage::ResultPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(Q(object_names::resultPage));
 
-    resultGrid = new TStringGrid(resultPage);
+    resultGrid = new TStringGrid(this);
     resultGrid->setObjectName(Q(object_names::resultGrid));
     resultGrid->setGeometry(8, 8, 4 * 125 + 20, 15 * 20 + 4);
     resultGrid->SetRowCount(15);
 
-    resultPane = MakeMemo(resultPage, object_names::resultPane, {540, 200, 70, 60});
+    resultPane = MakeMemo(this, object_names::resultPane, {540, 200, 70, 60});
     resultPane->hide();
-    richTextPane = new QTextEdit(resultPage);
+    richTextPane = new QTextEdit(this);
     richTextPane->setObjectName(Q(object_names::richTextPane));
     richTextPane->setGeometry(540, 200, 70, 60);
     richTextPane->setAcceptRichText(true);
@@ -228,27 +222,26 @@ void MainWindow::createResultPage() {
     richTextPane->hide();
 
     carrierLabel =
-        MakeLabel(resultPage, object_names::carrierLabel, kCarrierLabelText, {536, 40, 80, 18});
-    carrierEdit =
-        MakeEdit(resultPage, object_names::carrierEdit, kVerdictUnknown, {536, 60, 76, 22});
-    typeLabel = MakeLabel(resultPage, object_names::typeLabel, kTypeLabelText, {536, 110, 80, 18});
-    typeEdit = MakeEdit(resultPage, object_names::typeEdit, kVerdictUnknown, {536, 130, 76, 22});
+        MakeLabel(this, object_names::carrierLabel, kCarrierLabelText, {536, 40, 80, 18});
+    carrierEdit = MakeEdit(this, object_names::carrierEdit, kVerdictUnknown, {536, 60, 76, 22});
+    typeLabel = MakeLabel(this, object_names::typeLabel, kTypeLabelText, {536, 110, 80, 18});
+    typeEdit = MakeEdit(this, object_names::typeEdit, kVerdictUnknown, {536, 130, 76, 22});
 }
 
-void MainWindow::createDensityPage() {
-    densityPage = AddPage(pages, object_names::densityPage, kDensityPageText);
+DensityChartPage::DensityChartPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(Q(object_names::densityPage));
 
-    holeLegendLabel = MakeLabel(densityPage, object_names::holeLegendLabel, kHoleLegendLabelText,
-                                {6, 90, 156, 20});
+    holeLegendLabel =
+        MakeLabel(this, object_names::holeLegendLabel, kHoleLegendLabelText, {6, 90, 156, 20});
     holeLegendLabel->setFont(GothicFont(16));
     holeLegendLabel->setStyleSheet(QStringLiteral("color: green"));
-    electronLegendLabel = MakeLabel(densityPage, object_names::electronLegendLabel,
+    electronLegendLabel = MakeLabel(this, object_names::electronLegendLabel,
                                     kElectronLegendLabelText, {6, 120, 156, 20});
     electronLegendLabel->setFont(GothicFont(16));
     electronLegendLabel->setStyleSheet(QStringLiteral("color: red"));
 
     const QRect chartPlace{164, 4, 448, 290};
-    linearDensityChart = new TChart(object_names::linearDensityChart, densityPage);
+    linearDensityChart = new TChart(object_names::linearDensityChart, this);
     linearDensityChart->setGeometry(chartPlace);
     linearDensityChart->SetTitle(kLinearDensityChartTitle, QColor(0xFF, 0x80, 0xC0), Qt::black);
     linearDensityChart->SetAxisTitles(kBottomAxisTitle, kLinearDensityChartLeftTitle);
@@ -259,7 +252,7 @@ void MainWindow::createDensityPage() {
     linearDensityChart->AddSeries("Series1", Qt::red);
     linearDensityChart->AddSeries("Series2", Qt::green);
 
-    logDensityChart = new TChart(object_names::logDensityChart, densityPage);
+    logDensityChart = new TChart(object_names::logDensityChart, this);
     logDensityChart->setGeometry(chartPlace);
     logDensityChart->SetTitle(kLogDensityChartTitle, QColor(0x80, 0xFF, 0xFF), Qt::black);
     logDensityChart->SetAxisTitles(kBottomAxisTitle, kLogDensityChartLeftTitle);
@@ -271,16 +264,16 @@ void MainWindow::createDensityPage() {
     logDensityChart->AddSeries("Series5", Qt::green);
     logDensityChart->hide();
 
-    logViewButton = MakeButton(densityPage, object_names::logViewButton, kLogViewButtonText, {},
-                               {250, 300, 96, 26});
-    linearViewButton = MakeButton(densityPage, object_names::linearViewButton,
-                                  kLinearViewButtonText, {}, {360, 300, 96, 26});
+    logViewButton =
+        MakeButton(this, object_names::logViewButton, kLogViewButtonText, {}, {250, 300, 96, 26});
+    linearViewButton = MakeButton(this, object_names::linearViewButton, kLinearViewButtonText, {},
+                                  {360, 300, 96, 26});
 }
 
-void MainWindow::createFermiPage() {
-    fermiPage = AddPage(pages, object_names::fermiPage, kFermiPageText);
+FermiChartPage::FermiChartPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(Q(object_names::fermiPage));
 
-    fermiChart = new TChart(object_names::fermiChart, fermiPage);
+    fermiChart = new TChart(object_names::fermiChart, this);
     fermiChart->setGeometry(8, 4, 600, 322);
     fermiChart->SetTitle(kFermiChartTitle, Qt::red, Qt::white);
     fermiChart->SetAxisTitles(kBottomAxisTitle, kFermiChartLeftTitle);

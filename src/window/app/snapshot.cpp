@@ -46,7 +46,7 @@ QStringList WriteSnapshots(MainWindow& form, const QString& dir) {
     if (!QDir().mkpath(dir)) return {};
     const QDir out(dir);
     QWidget* page = form.pages->currentWidget();
-    const bool logShown = form.logDensityChart->isVisibleTo(form.densityPage);
+    const bool logShown = form.densityPage->logDensityChart->isVisibleTo(form.densityPage);
     QStringList written;
     auto pageShot = [&](QWidget* sheet, const char* name) {
         form.pages->setCurrentWidget(sheet);
@@ -60,8 +60,8 @@ QStringList WriteSnapshots(MainWindow& form, const QString& dir) {
     form.showLogDensityChart();
     ok = ok && pageShot(form.densityPage, "density-log.png") &&
          pageShot(form.fermiPage, "fermi.png");
-    ok = ok && SaveWithMenu(form, *form.fermiChart, out.filePath(QStringLiteral("chart-menu.png")),
-                            written);
+    ok = ok && SaveWithMenu(form, *form.fermiPage->fermiChart,
+                            out.filePath(QStringLiteral("chart-menu.png")), written);
     ok = ok && pageShot(form.diagnosticsPage, "diagnostics.png");
     if (logShown) {
         form.showLogDensityChart();

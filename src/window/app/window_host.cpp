@@ -78,9 +78,9 @@ std::optional<int> WindowHost::PlatformId() {
 
 RunInputs WindowHost::Inputs() {
     RunInputs inputs;
-    inputs.start = U8(form_.startTemperatureEdit->text());
-    inputs.end = U8(form_.endTemperatureEdit->text());
-    inputs.step = U8(form_.stepBox->currentText());
+    inputs.start = U8(form_.temperaturePage->startTemperatureEdit->text());
+    inputs.end = U8(form_.temperaturePage->endTemperatureEdit->text());
+    inputs.step = U8(form_.temperaturePage->stepBox->currentText());
     inputs.dopants = form_.DopantInputTexts();
     inputs.selections = form_.SelectionState().Current();
     return inputs;
@@ -99,23 +99,23 @@ void WindowHost::ShowSelections(const fermi::Selections& selections) {
 
 void WindowHost::ShowInputs(const RestoredInputs& inputs) {
     form_.SetDopantInputTexts(inputs.dopants);
-    form_.startTemperatureEdit->setText(Q(inputs.start));
-    form_.endTemperatureEdit->setText(Q(inputs.end));
-    if (const int item = form_.stepBox->findText(Q(inputs.step)); item >= 0) {
-        form_.stepBox->setCurrentIndex(item);
+    form_.temperaturePage->startTemperatureEdit->setText(Q(inputs.start));
+    form_.temperaturePage->endTemperatureEdit->setText(Q(inputs.end));
+    if (const int item = form_.temperaturePage->stepBox->findText(Q(inputs.step)); item >= 0) {
+        form_.temperaturePage->stepBox->setCurrentIndex(item);
     }
 }
 
 void WindowHost::ClearPane(Pane pane) {
     switch (pane) {
         case Pane::Result:
-            form_.resultPane->clear();
+            form_.resultPage->resultPane->clear();
             return;
         case Pane::RichText:
-            form_.richTextPane->clear();
+            form_.resultPage->richTextPane->clear();
             return;
         case Pane::Settings:
-            form_.settingsPane->clear();
+            form_.dopingPage->settingsPane->clear();
             return;
     }
 }
@@ -123,13 +123,13 @@ void WindowHost::ClearPane(Pane pane) {
 void WindowHost::SetPaneLines(Pane pane, const std::vector<std::string>& lines) {
     switch (pane) {
         case Pane::Result:
-            form_.resultPane->setPlainText(Joined(lines));
+            form_.resultPage->resultPane->setPlainText(Joined(lines));
             return;
         case Pane::RichText:
-            form_.richTextPane->setPlainText(Joined(lines));
+            form_.resultPage->richTextPane->setPlainText(Joined(lines));
             return;
         case Pane::Settings:
-            form_.settingsPane->setPlainText(Joined(lines));
+            form_.dopingPage->settingsPane->setPlainText(Joined(lines));
             return;
     }
 }
@@ -157,8 +157,8 @@ std::unique_ptr<SweepObserver> WindowHost::RecordRows() {
 }
 
 void WindowHost::ShowVerdict(const Verdict& verdict) {
-    form_.carrierEdit->setText(Q(verdict.carrier));
-    form_.typeEdit->setText(Q(verdict.type));
+    form_.resultPage->carrierEdit->setText(Q(verdict.carrier));
+    form_.resultPage->typeEdit->setText(Q(verdict.type));
 }
 
 void WindowHost::Plot(const std::vector<PlotPoint>& points) {
@@ -185,10 +185,11 @@ void MainWindow::exportTextFile() {
 }
 
 void MainWindow::ApplyPresets(const PresetTexts& presets) {
-    QLineEdit* energies[] = {donor1EnergyEdit, donor2EnergyEdit, acceptor1EnergyEdit,
-                             acceptor2EnergyEdit};
-    QComboBox* concentrations[] = {donor1DensityBox, donor2DensityBox, acceptor1DensityBox,
-                                   acceptor2DensityBox};
+    QLineEdit* energies[] = {dopingPage->donor1EnergyEdit, dopingPage->donor2EnergyEdit,
+                             dopingPage->acceptor1EnergyEdit, dopingPage->acceptor2EnergyEdit};
+    QComboBox* concentrations[] = {dopingPage->donor1DensityBox, dopingPage->donor2DensityBox,
+                                   dopingPage->acceptor1DensityBox,
+                                   dopingPage->acceptor2DensityBox};
     for (std::size_t i = 0; i < 4; ++i) {
         if (presets[2 * i]) energies[i]->setText(Q(*presets[2 * i]));
         if (presets[2 * i + 1]) concentrations[i]->setEditText(Q(*presets[2 * i + 1]));

@@ -13,24 +13,24 @@
 namespace fermi::window {
 
 ResultRowRecorder::ResultRowRecorder(MainWindow& form) : form_(form) {
-    form_.resultGrid->BeginUpdate();
+    form_.resultPage->resultGrid->BeginUpdate();
     form_.progressBar->setUpdatesEnabled(false);
 }
 
 ResultRowRecorder::~ResultRowRecorder() {
     form_.progressBar->setUpdatesEnabled(true);
-    form_.resultGrid->EndUpdate();
+    form_.resultPage->resultGrid->EndUpdate();
 }
 
 void ResultRowRecorder::GridRowCountChanged(int rowCount) {
-    form_.resultGrid->SetRowCount(rowCount);
+    form_.resultPage->resultGrid->SetRowCount(rowCount);
     WriteGridHeader(form_);
 }
 
 void ResultRowRecorder::RowRecorded(int r) {
     const TCalcState& s = form_.State;
     const auto at = static_cast<std::size_t>(r);
-    TStringGrid& grid = *form_.resultGrid;
+    TStringGrid& grid = *form_.resultPage->resultGrid;
     grid.SetCell(0, r + 1, s.TemperatureColumn.Element(at));
     grid.SetCell(1, r + 1, s.FermiColumn.Element(at));
     grid.SetCell(2, r + 1, s.ElectronColumn.Element(at));
@@ -39,7 +39,7 @@ void ResultRowRecorder::RowRecorded(int r) {
 }
 
 void WriteGridHeader(MainWindow& form) {
-    TStringGrid& grid = *form.resultGrid;
+    TStringGrid& grid = *form.resultPage->resultGrid;
     grid.SetCell(0, 0, kGridHeaderTemperature);
     grid.SetCell(1, 0, kGridHeaderFermiLevel);
     grid.SetCell(2, 0, kGridHeaderElectronDensity);
@@ -78,12 +78,13 @@ void PlotResults(MainWindow& form, const std::vector<PlotPoint>& rows) {
         if (LogDrawable(p.electron)) logElectron.Add(p.x, p.electron);
         if (LogDrawable(p.hole)) logHole.Add(p.x, p.hole);
     }
-    AddTo(*form.linearDensityChart, 0, electron);
-    AddTo(*form.linearDensityChart, 1, hole);
-    AddTo(*form.logDensityChart, 0, logElectron);
-    AddTo(*form.logDensityChart, 1, logHole);
-    AddTo(*form.fermiChart, 0, fermi);
-    for (TChart* chart : {form.linearDensityChart, form.fermiChart, form.logDensityChart})
+    AddTo(*form.densityPage->linearDensityChart, 0, electron);
+    AddTo(*form.densityPage->linearDensityChart, 1, hole);
+    AddTo(*form.densityPage->logDensityChart, 0, logElectron);
+    AddTo(*form.densityPage->logDensityChart, 1, logHole);
+    AddTo(*form.fermiPage->fermiChart, 0, fermi);
+    for (TChart* chart : {form.densityPage->linearDensityChart, form.fermiPage->fermiChart,
+                          form.densityPage->logDensityChart})
         chart->Refresh();
     form.RefreshDiagnostics();
 }

@@ -17,14 +17,14 @@ namespace fermi::window {
 void MainWindow::createChartTools() {
     const SeriesQuantity electron{std::string(kElectronName), std::string(kDensityUnit)};
     const SeriesQuantity hole{std::string(kHoleName), std::string(kDensityUnit)};
-    for (TChart* chart : {linearDensityChart, logDensityChart}) {
+    for (TChart* chart : {densityPage->linearDensityChart, densityPage->logDensityChart}) {
         chart->SetSeriesQuantity(0, electron);
         chart->SetSeriesQuantity(1, hole);
     }
-    fermiChart->SetSeriesQuantity(
+    fermiPage->fermiChart->SetSeriesQuantity(
         0, {std::string(kFermiName), std::string(kEnergyUnit), ValueStyle::Fixed10});
-    for (TChart* chart :
-         {linearDensityChart, fermiChart, logDensityChart, diagnosticsPage->Chart()}) {
+    for (TChart* chart : {densityPage->linearDensityChart, fermiPage->fermiChart,
+                          densityPage->logDensityChart, diagnosticsPage->Chart()}) {
         connect(chart, &TChart::PictureRequested, this,
                 [this, chart] { Guarded([this, chart] { saveChartPicture(*chart); }); });
     }

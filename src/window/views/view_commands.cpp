@@ -15,35 +15,37 @@
 namespace fermi::window {
 
 void MainWindow::ClearAllSeries() {
-    linearDensityChart->ClearSeries(0);
-    linearDensityChart->ClearSeries(1);
-    fermiChart->ClearSeries(0);
-    logDensityChart->ClearSeries(0);
-    logDensityChart->ClearSeries(1);
-    for (TChart* chart : {linearDensityChart, fermiChart, logDensityChart}) chart->Refresh();
+    densityPage->linearDensityChart->ClearSeries(0);
+    densityPage->linearDensityChart->ClearSeries(1);
+    fermiPage->fermiChart->ClearSeries(0);
+    densityPage->logDensityChart->ClearSeries(0);
+    densityPage->logDensityChart->ClearSeries(1);
+    for (TChart* chart :
+         {densityPage->linearDensityChart, fermiPage->fermiChart, densityPage->logDensityChart})
+        chart->Refresh();
     diagnosticsPage->Clear();
 }
 
 void MainWindow::showLogDensityChart() {
-    linearDensityChart->hide();
-    logDensityChart->show();
+    densityPage->linearDensityChart->hide();
+    densityPage->logDensityChart->show();
 }
 
 void MainWindow::showLinearDensityChart() {
-    linearDensityChart->show();
-    logDensityChart->hide();
+    densityPage->linearDensityChart->show();
+    densityPage->logDensityChart->hide();
 }
 
 void MainWindow::clearResult() {
-    resultPane->clear();
-    richTextPane->clear();
+    resultPage->resultPane->clear();
+    resultPage->richTextPane->clear();
     ClearAllSeries();
-    carrierEdit->setText(Q(kVerdictUnknown));
-    typeEdit->setText(Q(kVerdictUnknown));
+    resultPage->carrierEdit->setText(Q(kVerdictUnknown));
+    resultPage->typeEdit->setText(Q(kVerdictUnknown));
     progressBar->setValue(0);
     WriteGridHeader(*this);
     // Every data row is emptied, also those beyond the row count, so no old row shows.
-    resultGrid->ClearDataRows();
+    resultPage->resultGrid->ClearDataRows();
     State.ClearColumns();
     ShowHeaderLine();
     RefreshDiagnostics();

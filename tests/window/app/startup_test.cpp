@@ -43,29 +43,29 @@ class StartupTest : public testing::UiFixture {
   private slots:
     void start_up_shows_second_settings_page_with_default_inputs() {
         QCOMPARE(form().pages->currentWidget(), form().temperaturePage);
-        QCOMPARE(form().startTemperatureEdit->text(), QStringLiteral("10"));
-        QCOMPARE(form().endTemperatureEdit->text(), QStringLiteral("700"));
-        QCOMPARE(form().stepBox->currentText(), QStringLiteral("0.1"));
-        QCOMPARE(form().donor1EnergyEdit->text(), QStringLiteral("39"));
-        QCOMPARE(form().donor1DensityBox->currentText(), QStringLiteral("1e16"));
-        QCOMPARE(form().donor2DensityBox->currentText(), QStringLiteral("2e15"));
-        QCOMPARE(form().acceptor1DensityBox->currentText(), QStringLiteral("1e15"));
-        QCOMPARE(form().acceptor2DensityBox->currentText(), QStringLiteral("1e15"));
-        QVERIFY(form().acceptor1EnergyEdit->text().isEmpty());
-        QVERIFY(form().donor2EnergyEdit->text().isEmpty());
-        QVERIFY(form().acceptor2EnergyEdit->text().isEmpty());
-        QCOMPARE(form().carrierEdit->text(), Q(kVerdictUnknown));
-        QCOMPARE(form().typeEdit->text(), Q(kVerdictUnknown));
+        QCOMPARE(form().temperaturePage->startTemperatureEdit->text(), QStringLiteral("10"));
+        QCOMPARE(form().temperaturePage->endTemperatureEdit->text(), QStringLiteral("700"));
+        QCOMPARE(form().temperaturePage->stepBox->currentText(), QStringLiteral("0.1"));
+        QCOMPARE(form().dopingPage->donor1EnergyEdit->text(), QStringLiteral("39"));
+        QCOMPARE(form().dopingPage->donor1DensityBox->currentText(), QStringLiteral("1e16"));
+        QCOMPARE(form().dopingPage->donor2DensityBox->currentText(), QStringLiteral("2e15"));
+        QCOMPARE(form().dopingPage->acceptor1DensityBox->currentText(), QStringLiteral("1e15"));
+        QCOMPARE(form().dopingPage->acceptor2DensityBox->currentText(), QStringLiteral("1e15"));
+        QVERIFY(form().dopingPage->acceptor1EnergyEdit->text().isEmpty());
+        QVERIFY(form().dopingPage->donor2EnergyEdit->text().isEmpty());
+        QVERIFY(form().dopingPage->acceptor2EnergyEdit->text().isEmpty());
+        QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictUnknown));
+        QCOMPARE(form().resultPage->typeEdit->text(), Q(kVerdictUnknown));
         QVERIFY(form().importantMark->isVisible());
         QVERIFY(form().importantNotice->isVisible());
     }
 
     void start_up_runs_no_preset_and_leaves_the_record_at_zero() {
         const TCalcState& s = form().State;
-        QVERIFY(form().condition1Button->isChecked());
-        QVERIFY(form().antimonyButton->isChecked());
-        QVERIFY(form().boronButton->isChecked());
-        QVERIFY(form().siliconButton->isChecked());
+        QVERIFY(form().dopingPage->condition1Button->isChecked());
+        QVERIFY(form().temperaturePage->antimonyButton->isChecked());
+        QVERIFY(form().temperaturePage->boronButton->isChecked());
+        QVERIFY(form().temperaturePage->siliconButton->isChecked());
         QCOMPARE(s.ConditionKind, 0);
         QCOMPARE(s.DonorSpecies, 0);
         QCOMPARE(s.AcceptorSpecies, 0);
@@ -158,26 +158,27 @@ class StartupTest : public testing::UiFixture {
     }
 
     void inputs_offer_their_items_and_only_the_step_list_is_closed() {
-        QCOMPARE(form().stepBox->count(), 3);
-        QCOMPARE(form().stepBox->itemText(2), QStringLiteral("10"));
-        QVERIFY(!form().stepBox->isEditable());
-        for (QComboBox* box : {form().donor1DensityBox, form().acceptor1DensityBox,
-                               form().donor2DensityBox, form().acceptor2DensityBox}) {
+        QCOMPARE(form().temperaturePage->stepBox->count(), 3);
+        QCOMPARE(form().temperaturePage->stepBox->itemText(2), QStringLiteral("10"));
+        QVERIFY(!form().temperaturePage->stepBox->isEditable());
+        for (QComboBox* box :
+             {form().dopingPage->donor1DensityBox, form().dopingPage->acceptor1DensityBox,
+              form().dopingPage->donor2DensityBox, form().dopingPage->acceptor2DensityBox}) {
             QVERIFY(box->isEditable());
             QCOMPARE(box->count(), 4);
         }
-        QCOMPARE(form().donor2DensityBox->itemText(0), QStringLiteral("2e15"));
+        QCOMPARE(form().dopingPage->donor2DensityBox->itemText(0), QStringLiteral("2e15"));
     }
 
     void grid_and_progress_bar_start_empty() {
-        QCOMPARE(form().resultGrid->RowCount(), 15);
-        QCOMPARE(form().resultGrid->ColCount(), 4);
-        QVERIFY(form().resultGrid->Cell(0, 0).empty());
+        QCOMPARE(form().resultPage->resultGrid->RowCount(), 15);
+        QCOMPARE(form().resultPage->resultGrid->ColCount(), 4);
+        QVERIFY(form().resultPage->resultGrid->Cell(0, 0).empty());
         QCOMPARE(form().progressBar->minimum(), 0);
         QCOMPARE(form().progressBar->maximum(), 400);
         QCOMPARE(form().progressBar->value(), 0);
-        QCOMPARE(form().richTextPane->toPlainText(), Q(kRichTextPaneText));
-        QVERIFY(form().resultPane->toPlainText().isEmpty());
+        QCOMPARE(form().resultPage->richTextPane->toPlainText(), Q(kRichTextPaneText));
+        QVERIFY(form().resultPage->resultPane->toPlainText().isEmpty());
     }
 
     void window_has_its_size_and_japanese_fonts() {
@@ -253,7 +254,7 @@ class StartupTest : public testing::UiFixture {
     }
 
     void alt_r_runs_the_calculation_and_alt_c_clears() {
-        form().endTemperatureEdit->setText(QStringLiteral("20"));
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("20"));
         form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
         // A mnemonic presses its button the way a click does, after a short animation.
@@ -261,7 +262,7 @@ class StartupTest : public testing::UiFixture {
         QTRY_COMPARE(services().boxes.size(), std::size_t{1});
         QCOMPARE(services().boxes.front().text, std::string(kMsgRunFinished));
         QTest::keyClick(form().windowHandle(), Qt::Key_C, Qt::AltModifier);
-        QTRY_COMPARE(form().carrierEdit->text(), Q(kVerdictUnknown));
+        QTRY_COMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictUnknown));
     }
 
     // Qt reads a filter's patterns from ASCII parentheses at its end: a description that

@@ -34,11 +34,12 @@ class RunTest : public testing::UiFixture {
     Q_OBJECT
 
     void expectSeriesEmpty() {
-        for (const TChart* chart : {form().linearDensityChart, form().logDensityChart}) {
+        for (const TChart* chart :
+             {form().densityPage->linearDensityChart, form().densityPage->logDensityChart}) {
             QCOMPARE(chart->PointCount(0), 0);
             QCOMPARE(chart->PointCount(1), 0);
         }
-        QCOMPARE(form().fermiChart->PointCount(0), 0);
+        QCOMPARE(form().fermiPage->fermiChart->PointCount(0), 0);
     }
 
   private slots:
@@ -58,7 +59,7 @@ class RunTest : public testing::UiFixture {
         QCOMPARE(s.PlatformKind, 2);
         QCOMPARE(s.ResultCount, 6899);
 
-        const TStringGrid& grid = *form().resultGrid;
+        const TStringGrid& grid = *form().resultPage->resultGrid;
         QCOMPARE(s.GridRowCount, 6902);
         QCOMPARE(grid.RowCount(), 6902);
         QCOMPARE(grid.Cell(0, 0), std::string(kGridHeaderTemperature));
@@ -69,20 +70,20 @@ class RunTest : public testing::UiFixture {
         QCOMPARE(grid.model()->rowCount(), 6901);
 
         QCOMPARE(form().progressBar->maximum(), 6899);
-        QCOMPARE(form().carrierEdit->text(), Q(kVerdictElectron));
-        QCOMPARE(form().typeEdit->text(), Q(kVerdictN));
-        QCOMPARE(form().resultPane->toPlainText(), Q(kHeaderLine));
-        QCOMPARE(form().richTextPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictElectron));
+        QCOMPARE(form().resultPage->typeEdit->text(), Q(kVerdictN));
+        QCOMPARE(form().resultPage->resultPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->richTextPane->toPlainText(), Q(kHeaderLine));
 
-        QCOMPARE(form().linearDensityChart->PointCount(0), 6899);
-        QCOMPARE(form().linearDensityChart->PointCount(1), 6899);
-        QCOMPARE(form().fermiChart->PointCount(0), 6899);
-        QCOMPARE(form().logDensityChart->PointCount(0), 6899);
+        QCOMPARE(form().densityPage->linearDensityChart->PointCount(0), 6899);
+        QCOMPARE(form().densityPage->linearDensityChart->PointCount(1), 6899);
+        QCOMPARE(form().fermiPage->fermiChart->PointCount(0), 6899);
+        QCOMPARE(form().densityPage->logDensityChart->PointCount(0), 6899);
         // Ascending x: the highest plotted temperature, 699.8 K, comes first.
         const double lowestX = static_cast<double>(1000 / static_cast<long double>(699.8));
-        QCOMPARE(form().linearDensityChart->PointX(0, 0), lowestX);
-        QCOMPARE(form().fermiChart->PointX(0, 0), lowestX);
-        QCOMPARE(form().linearDensityChart->PointX(0, 6898), 100.0);
+        QCOMPARE(form().densityPage->linearDensityChart->PointX(0, 0), lowestX);
+        QCOMPARE(form().fermiPage->fermiChart->PointX(0, 0), lowestX);
+        QCOMPARE(form().densityPage->linearDensityChart->PointX(0, 6898), 100.0);
     }
 
     void log_chart_leaves_out_densities_of_zero() {
@@ -93,8 +94,8 @@ class RunTest : public testing::UiFixture {
             if (s.HoleColumn.Element(static_cast<std::size_t>(i)) != "0") ++drawable;
         }
         QVERIFY(drawable < s.ResultCount);
-        QCOMPARE(form().logDensityChart->PointCount(1), drawable);
-        QCOMPARE(form().linearDensityChart->PointCount(1), s.ResultCount);
+        QCOMPARE(form().densityPage->logDensityChart->PointCount(1), drawable);
+        QCOMPARE(form().densityPage->linearDensityChart->PointCount(1), s.ResultCount);
     }
 
     void refused_run_ends_early_and_keeps_grid_and_verdict_data() {
@@ -149,7 +150,7 @@ class RunTest : public testing::UiFixture {
         // A completed run first, so that what the refused one keeps can be seen.
         setTemperatures(QStringLiteral("10"), QStringLiteral("700"), QStringLiteral("10"));
         QCOMPARE(run().size(), std::size_t{1});
-        const TStringGrid& grid = *form().resultGrid;
+        const TStringGrid& grid = *form().resultPage->resultGrid;
         const std::string lastRow = grid.Cell(0, 70);
         QCOMPARE(grid.RowCount(), 72);
 
@@ -171,19 +172,19 @@ class RunTest : public testing::UiFixture {
         QCOMPARE(s.HoleColumn.Count(), 0);
         QCOMPARE(s.RunCount, 1);
         expectSeriesEmpty();
-        QCOMPARE(form().resultPane->toPlainText(), Q(kHeaderLine));
-        QCOMPARE(form().richTextPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->resultPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->richTextPane->toPlainText(), Q(kHeaderLine));
         QCOMPARE(form().progressBar->value(), 0);
         QCOMPARE(form().progressBar->maximum(), rangeSet ? 680 : 69);
         QCOMPARE(grid.RowCount(), 72);
         QCOMPARE(grid.Cell(0, 70), lastRow);
-        QCOMPARE(form().carrierEdit->text(), Q(kVerdictElectron));
+        QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictElectron));
         QCOMPARE(form().importantMark->isVisible(), !noticeHidden);
         QCOMPARE(form().importantNotice->isVisible(), !noticeHidden);
     }
 
     void unknown_condition_kind_is_refused_with_m9() {
-        click(form().condition6Button);
+        click(form().dopingPage->condition6Button);
         form().State.ConditionKind = 9;
         const std::vector<testing::ShownBox> boxes = run();
         QCOMPARE(boxes.size(), std::size_t{1});
@@ -209,7 +210,7 @@ class RunTest : public testing::UiFixture {
         QFETCH(bool, refused);
         form().State.PlatformKind = 7;
         services().platformId = id;
-        form().endTemperatureEdit->setText(QStringLiteral("20"));
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("20"));
         const std::vector<testing::ShownBox> boxes = run();
         QCOMPARE(form().State.PlatformKind, kind);
         QCOMPARE(boxes.size(), std::size_t{1});
@@ -218,21 +219,21 @@ class RunTest : public testing::UiFixture {
     }
 
     void notice_stays_after_first_run_and_goes_at_start_of_next() {
-        form().endTemperatureEdit->setText(QStringLiteral("20"));
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("20"));
         run();
         QVERIFY(form().importantMark->isVisible());
         QVERIFY(form().importantNotice->isVisible());
-        form().donor1EnergyEdit->setText(QStringLiteral("0"));
+        form().dopingPage->donor1EnergyEdit->setText(QStringLiteral("0"));
         QCOMPARE(run().front().text, std::string(kMsgDonor1EnergyNotPositive));
         QVERIFY(!form().importantMark->isVisible());
         QVERIFY(!form().importantNotice->isVisible());
     }
 
     void refused_first_run_does_not_count() {
-        form().startTemperatureEdit->setText(QStringLiteral("0"));
+        form().temperaturePage->startTemperatureEdit->setText(QStringLiteral("0"));
         run();
-        form().startTemperatureEdit->setText(QStringLiteral("10"));
-        form().endTemperatureEdit->setText(QStringLiteral("20"));
+        form().temperaturePage->startTemperatureEdit->setText(QStringLiteral("10"));
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("20"));
         run();
         QVERIFY(form().importantMark->isVisible());
         QCOMPARE(form().State.RunCount, 1);
@@ -274,26 +275,26 @@ class RunTest : public testing::UiFixture {
         setTemperatures(start, end, step);
         QCOMPARE(run().front().text, std::string(kMsgRunFinished));
         QCOMPARE(form().State.TemperatureColumn.Count(), rows);
-        QCOMPARE(form().resultGrid->RowCount(), gridRows);
-        QCOMPARE(form().linearDensityChart->PointCount(0), points);
+        QCOMPARE(form().resultPage->resultGrid->RowCount(), gridRows);
+        QCOMPARE(form().densityPage->linearDensityChart->PointCount(0), points);
         QCOMPARE(form().State.ResultCount, points);
     }
 
     void unused_inputs_are_not_read() {
-        form().acceptor1DensityBox->setEditText(QStringLiteral("kein"));
-        form().donor2EnergyEdit->setText(QStringLiteral("?"));
-        form().endTemperatureEdit->setText(QStringLiteral("20"));
+        form().dopingPage->acceptor1DensityBox->setEditText(QStringLiteral("kein"));
+        form().dopingPage->donor2EnergyEdit->setText(QStringLiteral("?"));
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("20"));
         QCOMPARE(run().front().text, std::string(kMsgRunFinished));
         QCOMPARE(form().State.Na1, 0.0);
         QCOMPARE(form().State.Nd1, 1e22);
     }
 
     void acceptor_only_gives_holes_and_p_type() {
-        click(form().condition6Button);
-        form().endTemperatureEdit->setText(QStringLiteral("20"));
+        click(form().dopingPage->condition6Button);
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("20"));
         run();
-        QCOMPARE(form().carrierEdit->text(), Q(kVerdictHole));
-        QCOMPARE(form().typeEdit->text(), Q(kVerdictP));
+        QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictHole));
+        QCOMPARE(form().resultPage->typeEdit->text(), Q(kVerdictP));
     }
 
     void second_run_overwrites_the_grid_rows() {
@@ -301,8 +302,8 @@ class RunTest : public testing::UiFixture {
         run();
         setTemperatures(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("10"));
         run();
-        QCOMPARE(form().resultGrid->RowCount(), 13);
-        QCOMPARE(form().resultGrid->Cell(0, 1), std::string("100.0"));
+        QCOMPARE(form().resultPage->resultGrid->RowCount(), 13);
+        QCOMPARE(form().resultPage->resultGrid->Cell(0, 1), std::string("100.0"));
         QCOMPARE(form().State.TemperatureColumn.Count(), 11);
     }
 };

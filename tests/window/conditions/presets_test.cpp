@@ -97,11 +97,11 @@ class PresetsTest : public testing::UiFixture {
     }
     void click_on_the_selected_button_changes_nothing() {
         QFETCH(QString, button);
-        form().donor1EnergyEdit->setText(QStringLiteral("12"));
-        form().acceptor1EnergyEdit->setText(QStringLiteral("34"));
+        form().dopingPage->donor1EnergyEdit->setText(QStringLiteral("12"));
+        form().dopingPage->acceptor1EnergyEdit->setText(QStringLiteral("34"));
         click(form().findChild<QRadioButton*>(button));
-        QCOMPARE(form().donor1EnergyEdit->text(), QStringLiteral("12"));
-        QCOMPARE(form().acceptor1EnergyEdit->text(), QStringLiteral("34"));
+        QCOMPARE(form().dopingPage->donor1EnergyEdit->text(), QStringLiteral("12"));
+        QCOMPARE(form().dopingPage->acceptor1EnergyEdit->text(), QStringLiteral("34"));
         QCOMPARE(form().State.ConditionKind, 0);
         QCOMPARE(form().State.DonorSpecies, 0);
         QCOMPARE(form().State.AcceptorSpecies, 0);
@@ -110,12 +110,12 @@ class PresetsTest : public testing::UiFixture {
     }
 
     void selection_by_code_runs_the_action() {
-        form().condition3Button->setChecked(true);
+        form().dopingPage->condition3Button->setChecked(true);
         QCOMPARE(form().State.ConditionKind, 3);
-        QVERIFY(!form().condition1Button->isChecked());
-        form().galliumButton->setChecked(true);
+        QVERIFY(!form().dopingPage->condition1Button->isChecked());
+        form().temperaturePage->galliumButton->setChecked(true);
         QCOMPARE(form().State.AcceptorSpecies, 3);
-        QCOMPARE(form().acceptor1EnergyEdit->text(), QStringLiteral("72"));
+        QCOMPARE(form().dopingPage->acceptor1EnergyEdit->text(), QStringLiteral("72"));
     }
 
     void silicon_action_stores_the_material_constants() {

@@ -103,19 +103,19 @@ class LoadFailureTest : public testing::FileFixture {
                s.GridRowCount,
                s.RunCount,
                s.PlatformKind,
-               form().resultGrid->RowCount(),
+               form().resultPage->resultGrid->RowCount(),
                {},
                inputs(),
-               form().startTemperatureEdit->text(),
-               form().endTemperatureEdit->text(),
-               form().stepBox->currentText(),
+               form().temperaturePage->startTemperatureEdit->text(),
+               form().temperaturePage->endTemperatureEdit->text(),
+               form().temperaturePage->stepBox->currentText(),
                {}};
         for (int i = 0; i < s.TemperatureColumn.Count(); ++i) {
             k.temperatures.push_back(s.TemperatureColumn.Element(static_cast<std::size_t>(i)));
             k.holes.push_back(s.HoleColumn.Element(static_cast<std::size_t>(i)));
         }
         for (int row = 0; row < k.gridRows; ++row)
-            k.gridCells.push_back(form().resultGrid->Cell(1, row));
+            k.gridCells.push_back(form().resultPage->resultGrid->Cell(1, row));
         for (const QRadioButton* b : form().findChildren<QRadioButton*>()) {
             if (b->isChecked()) k.selected << b->objectName();
         }
@@ -130,13 +130,13 @@ class LoadFailureTest : public testing::FileFixture {
     }
 
     void expectViewsReset() {
-        QCOMPARE(form().carrierEdit->text(), Q(kVerdictUnknown));
-        QCOMPARE(form().typeEdit->text(), Q(kVerdictUnknown));
-        QCOMPARE(form().linearDensityChart->PointCount(0), 0);
-        QCOMPARE(form().fermiChart->PointCount(0), 0);
-        QCOMPARE(form().logDensityChart->PointCount(1), 0);
-        QCOMPARE(form().resultPane->toPlainText(), Q(kHeaderLine));
-        QCOMPARE(form().richTextPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictUnknown));
+        QCOMPARE(form().resultPage->typeEdit->text(), Q(kVerdictUnknown));
+        QCOMPARE(form().densityPage->linearDensityChart->PointCount(0), 0);
+        QCOMPARE(form().fermiPage->fermiChart->PointCount(0), 0);
+        QCOMPARE(form().densityPage->logDensityChart->PointCount(1), 0);
+        QCOMPARE(form().resultPage->resultPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->richTextPane->toPlainText(), Q(kHeaderLine));
     }
 
   private slots:
@@ -246,8 +246,8 @@ class LoadFailureTest : public testing::FileFixture {
         if (retry) {
             QCOMPARE(services().dialogs[1].startName, U8(bad));
             QCOMPARE(form().State.ResultFileName, U8(good));
-            QCOMPARE(form().linearDensityChart->PointCount(0), 69);
-            QCOMPARE(form().carrierEdit->text(), Q(kVerdictElectron));
+            QCOMPARE(form().densityPage->linearDensityChart->PointCount(0), 69);
+            QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictElectron));
         } else {
             QCOMPARE(form().State.ResultFileName, U8(bad));
             Kept after = kept();

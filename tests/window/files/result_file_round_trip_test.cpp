@@ -48,11 +48,11 @@ Shown Snapshot(MainWindow& f) {
     s.Ef = Elements(f.State.FermiColumn);
     s.n = Elements(f.State.ElectronColumn);
     s.p = Elements(f.State.HoleColumn);
-    for (auto [chart, series] : {std::pair{f.linearDensityChart, 0},
-                                 {f.linearDensityChart, 1},
-                                 {f.logDensityChart, 0},
-                                 {f.logDensityChart, 1},
-                                 {f.fermiChart, 0}}) {
+    for (auto [chart, series] : {std::pair{f.densityPage->linearDensityChart, 0},
+                                 {f.densityPage->linearDensityChart, 1},
+                                 {f.densityPage->logDensityChart, 0},
+                                 {f.densityPage->logDensityChart, 1},
+                                 {f.fermiPage->fermiChart, 0}}) {
         std::vector<double> x, y;
         for (int i = 0; i < chart->PointCount(series); ++i) {
             x.push_back(chart->PointX(series, i));
@@ -61,9 +61,9 @@ Shown Snapshot(MainWindow& f) {
         s.x.push_back(x);
         s.y.push_back(y);
     }
-    s.carrier = f.carrierEdit->text();
-    s.type = f.typeEdit->text();
-    s.gridRows = f.resultGrid->RowCount();
+    s.carrier = f.resultPage->carrierEdit->text();
+    s.type = f.resultPage->typeEdit->text();
+    s.gridRows = f.resultPage->resultGrid->RowCount();
     return s;
 }
 
@@ -93,7 +93,8 @@ class ResultFileRoundTripTest : public testing::FileFixture {
                  selected.contains("RadioButton13") ? "RadioButton9" : "RadioButton13",
                  selected.contains("RadioButton14") ? "RadioButton10" : "RadioButton14", "Edit6=20",
                  "Edit7=30"});
-        form().stepBox->setCurrentIndex(form().stepBox->currentIndex() == 2 ? 0 : 2);
+        form().temperaturePage->stepBox->setCurrentIndex(
+            form().temperaturePage->stepBox->currentIndex() == 2 ? 0 : 2);
     }
 
     // The selections, codes and inputs a load restores.
@@ -109,9 +110,9 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QCOMPARE(s.Nd1, StrToFloat(U8(parameters[1])));
         QCOMPARE(s.Na1, StrToFloat(U8(parameters[5])));
         QCOMPARE(inputs(), restored);
-        QCOMPARE(form().startTemperatureEdit->text(), parameters[9]);
-        QCOMPARE(form().endTemperatureEdit->text(), parameters[10]);
-        QCOMPARE(form().stepBox->currentText(), parameters[11]);
+        QCOMPARE(form().temperaturePage->startTemperatureEdit->text(), parameters[9]);
+        QCOMPARE(form().temperaturePage->endTemperatureEdit->text(), parameters[10]);
+        QCOMPARE(form().temperaturePage->stepBox->currentText(), parameters[11]);
     }
 
     void expectSameCharts(const Shown& loaded, const Shown& ran, int k) {
@@ -125,8 +126,8 @@ class ResultFileRoundTripTest : public testing::FileFixture {
     }
 
     void expectViewsAfterLoad() {
-        QCOMPARE(form().resultPane->toPlainText(), Q(kHeaderLine));
-        QCOMPARE(form().richTextPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->resultPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->richTextPane->toPlainText(), Q(kHeaderLine));
         QCOMPARE(form().State.PlatformKind, 2);
     }
 
@@ -194,7 +195,7 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         for (int i = 0; i < 15; ++i)
             QCOMPARE(Q(saved[static_cast<std::size_t>(i) + 1]), parameters[i]);
         for (std::size_t i = 0; i <= k; ++i) QCOMPARE(saved[16 + i], Row(ran, i));
-        QCOMPARE(PaneLines(form().resultPane->toPlainText()).size(),
+        QCOMPARE(PaneLines(form().resultPage->resultPane->toPlainText()).size(),
                  static_cast<qsizetype>(saved.size()));
 
         changeEverything();
@@ -219,7 +220,7 @@ class ResultFileRoundTripTest : public testing::FileFixture {
             QVERIFY(!loaded.T[i].ends_with(".0"));
             QVERIFY(!loaded.Ef[i].ends_with('0'));
         }
-        const TStringGrid& grid = *form().resultGrid;
+        const TStringGrid& grid = *form().resultPage->resultGrid;
         QCOMPARE(grid.RowCount(), rows + 3);
         QCOMPARE(grid.Cell(1, 0), std::string(kGridHeaderFermiLevel));
         for (std::size_t i = 0; i <= k; ++i) {
@@ -229,7 +230,7 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QCOMPARE(form().progressBar->maximum(), rows);
         QCOMPARE(form().progressBar->value(), rows);
         expectSameCharts(loaded, ran, rows);
-        QVERIFY(form().settingsPane->toPlainText().isEmpty());
+        QVERIFY(form().dopingPage->settingsPane->toPlainText().isEmpty());
 
         // Saved again at once: the same header and parameters, the rows in the loaded form.
         const QString second = In(dir, "second.kek");
@@ -260,7 +261,7 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QStringList saved;
         for (const std::string& line : CrLfLines(bytes)) saved << Q(line);
         QCOMPARE(saved, parameters);
-        QCOMPARE(PaneLines(form().settingsPane->toPlainText()), parameters);
+        QCOMPARE(PaneLines(form().dopingPage->settingsPane->toPlainText()), parameters);
 
         changeEverything();
         QCOMPARE(command(form().fileLoadKe9Action, first), std::vector{Box(kMsgBoxLoaded)});
@@ -277,7 +278,7 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QCOMPARE(loaded.n, ran.n);
         QCOMPARE(loaded.p, ran.p);
         QCOMPARE(loaded.gridRows, ran.gridRows);
-        const TStringGrid& grid = *form().resultGrid;
+        const TStringGrid& grid = *form().resultPage->resultGrid;
         for (std::size_t i = 0; i < loaded.T.size(); ++i) {
             QCOMPARE(grid.Cell(0, static_cast<int>(i) + 1), loaded.T[i]);
             QCOMPARE(grid.Cell(2, static_cast<int>(i) + 1), loaded.n[i]);
@@ -325,7 +326,7 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QVERIFY(selected("RadioButton15"));
         QCOMPARE(inputs(), (QStringList{n, n, n, n, "72", "1E16", n, n}));
         QCOMPARE(form().State.ConditionKind, 6);
-        QCOMPARE(form().carrierEdit->text(), Q(kVerdictHole));
+        QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictHole));
     }
 
     // A code that no button has leaves its group's selection; a condition action that
@@ -370,7 +371,8 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QCOMPARE(command(form().fileLoadKe9Action, file), std::vector{Box(kMsgBoxLoaded)});
         for (const QString& name : selected) QVERIFY2(this->selected(name), qPrintable(name));
         for (QGroupBox* group :
-             {form().conditionGroup, form().donorSpeciesGroup, form().acceptorSpeciesGroup}) {
+             {form().dopingPage->conditionGroup, form().temperaturePage->donorSpeciesGroup,
+              form().temperaturePage->acceptorSpeciesGroup}) {
             int checked = 0;
             for (const QRadioButton* b : group->findChildren<QRadioButton*>())
                 checked += b->isChecked();

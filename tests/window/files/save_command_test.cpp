@@ -28,7 +28,8 @@ class SaveCommandTest : public testing::FileFixture {
 
     // The lines a save leaves in its staging pane.
     qsizetype stagedLines(const QString& save) {
-        const QPlainTextEdit* pane = save == "N981" ? form().settingsPane : form().resultPane;
+        const QPlainTextEdit* pane =
+            save == "N981" ? form().dopingPage->settingsPane : form().resultPage->resultPane;
         return PaneLines(pane->toPlainText()).size();
     }
 
@@ -85,8 +86,8 @@ class SaveCommandTest : public testing::FileFixture {
         QCOMPARE(commandWithoutDialog(action(save)),
                  std::vector{ErrorBox(FormatMessage(kMsgNotANumber, "1e16x"))});
         QVERIFY(services().dialogs.empty());
-        QCOMPARE(form().resultPane->toPlainText(), Q(kHeaderLine));
-        QVERIFY(form().settingsPane->toPlainText().isEmpty());
+        QCOMPARE(form().resultPage->resultPane->toPlainText(), Q(kHeaderLine));
+        QVERIFY(form().dopingPage->settingsPane->toPlainText().isEmpty());
     }
 
     // Both result-file saves start from the last name of any dialog and ask before they
@@ -178,7 +179,7 @@ class SaveCommandTest : public testing::FileFixture {
                      std::vector{Box(kMsgBoxNothingToSave)});
             QVERIFY(services().dialogs.empty());
             QVERIFY(QDir(dir.path()).isEmpty());
-            QVERIFY(form().settingsPane->toPlainText().isEmpty());
+            QVERIFY(form().dopingPage->settingsPane->toPlainText().isEmpty());
             return;
         }
         QCOMPARE(command(form().fileSaveKe9Action, file), std::vector{Box(kMsgBoxSaved)});

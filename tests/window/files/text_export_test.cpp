@@ -75,10 +75,10 @@ class TextExportTest : public testing::FileFixture {
         QCOMPARE(bytes.ends_with("}\r\n"), richText);
 
         // The pane that took the rows holds them alone; the other is empty.
-        const QString written =
-            richText ? form().richTextPane->toPlainText() : form().resultPane->toPlainText();
-        const QString other =
-            richText ? form().resultPane->toPlainText() : form().richTextPane->toPlainText();
+        const QString written = richText ? form().resultPage->richTextPane->toPlainText()
+                                         : form().resultPage->resultPane->toPlainText();
+        const QString other = richText ? form().resultPage->resultPane->toPlainText()
+                                       : form().resultPage->richTextPane->toPlainText();
         QCOMPARE(PaneLines(written).size(), 6899);
         QCOMPARE(PaneLines(written).front(), Q(rows.front()));
         QVERIFY(other.isEmpty());
@@ -105,8 +105,8 @@ class TextExportTest : public testing::FileFixture {
         QCOMPARE(command(form().fileExportTextAction, file), std::vector{Box(kMsgBoxSaved)});
         QVERIFY(QFileInfo::exists(file));
         QCOMPARE(ReadBytes(U8(file)), std::string());
-        QVERIFY(form().resultPane->toPlainText().isEmpty());
-        QVERIFY(form().richTextPane->toPlainText().isEmpty());
+        QVERIFY(form().resultPage->resultPane->toPlainText().isEmpty());
+        QVERIFY(form().resultPage->richTextPane->toPlainText().isEmpty());
     }
 
     void cancelled_export_writes_nothing_and_still_reports() {
@@ -115,8 +115,8 @@ class TextExportTest : public testing::FileFixture {
         QCOMPARE(command(form().fileExportTextAction, std::nullopt),
                  std::vector{Box(kMsgBoxSaved)});
         QVERIFY(QDir(dir.path()).isEmpty());
-        QVERIFY(form().resultPane->toPlainText().isEmpty());
-        QVERIFY(form().richTextPane->toPlainText().isEmpty());
+        QVERIFY(form().resultPage->resultPane->toPlainText().isEmpty());
+        QVERIFY(form().resultPage->richTextPane->toPlainText().isEmpty());
         QCOMPARE(form().State.ResultFileName, std::string());
     }
 

@@ -52,9 +52,9 @@ std::vector<ShownBox> UiFixture::run() {
 }
 
 void UiFixture::setTemperatures(const QString& start, const QString& end, const QString& step) {
-    form_->startTemperatureEdit->setText(start);
-    form_->endTemperatureEdit->setText(end);
-    form_->stepBox->setCurrentText(step);
+    form_->temperaturePage->startTemperatureEdit->setText(start);
+    form_->temperaturePage->endTemperatureEdit->setText(end);
+    form_->temperaturePage->stepBox->setCurrentText(step);
 }
 
 void UiFixture::perform(const QStringList& steps) {

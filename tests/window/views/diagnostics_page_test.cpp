@@ -76,7 +76,7 @@ class DiagnosticsPageTest : public testing::UiFixture {
         // Row r of the page is row r of the result table.
         for (int r : {0, 567, 3000, 6900}) {
             QCOMPARE(cell(r, 0), QString::number(r));
-            QCOMPARE(cell(r, 1), Q(form().resultGrid->Cell(0, r + 1)));
+            QCOMPARE(cell(r, 1), Q(form().resultPage->resultGrid->Cell(0, r + 1)));
         }
         // Around 60 K the solver misses the tolerance in double precision: the row's
         // evaluations and imbalance stand out, a sound row's do not.
@@ -132,7 +132,7 @@ class DiagnosticsPageTest : public testing::UiFixture {
         QFETCH(QString, note);
         QFETCH(QStringList, fractions);
         click(form().findChild<QAbstractButton*>(condition));
-        form().donor1DensityBox->setEditText(nd1);
+        form().dopingPage->donor1DensityBox->setEditText(nd1);
         setTemperatures(start, end, QStringLiteral("1"));
         run();
         QCOMPARE(page().Note(), note);

@@ -39,8 +39,8 @@ class ViewsTest : public testing::UiFixture {
     Q_OBJECT
 
     bool logShown() {
-        return form().logDensityChart->isVisibleTo(form().densityPage) &&
-               !form().linearDensityChart->isVisibleTo(form().densityPage);
+        return form().densityPage->logDensityChart->isVisibleTo(form().densityPage) &&
+               !form().densityPage->linearDensityChart->isVisibleTo(form().densityPage);
     }
 
   private slots:
@@ -90,23 +90,23 @@ class ViewsTest : public testing::UiFixture {
     void toggle_switches_the_density_chart() {
         QFETCH(QStringList, presses);
         QFETCH(bool, log);
-        form().endTemperatureEdit->setText(QStringLiteral("100"));
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("100"));
         run();
-        const int points = form().linearDensityChart->PointCount(0);
+        const int points = form().densityPage->linearDensityChart->PointCount(0);
         for (const QString& name : presses) click(form().findChild<QPushButton*>(name));
         QCOMPARE(logShown(), log);
-        QCOMPARE(form().linearDensityChart->PointCount(0), points);
-        QCOMPARE(form().logDensityChart->PointCount(0), points);
+        QCOMPARE(form().densityPage->linearDensityChart->PointCount(0), points);
+        QCOMPARE(form().densityPage->logDensityChart->PointCount(0), points);
     }
 
     void chart_choice_survives_run_and_clear() {
-        click(form().logViewButton);
-        form().endTemperatureEdit->setText(QStringLiteral("50"));
+        click(form().densityPage->logViewButton);
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("50"));
         run();
         QVERIFY(logShown());
         click(form().clearButton);
         QVERIFY(logShown());
-        click(form().linearViewButton);
+        click(form().densityPage->linearViewButton);
         run();
         click(form().clearButton);
         QVERIFY(!logShown());
@@ -114,9 +114,9 @@ class ViewsTest : public testing::UiFixture {
 
     void clear_after_run_empties_every_data_row_and_keeps_result_count() {
         // More rows than 6903, so that rows at the far end are seen emptied too.
-        form().endTemperatureEdit->setText(QStringLiteral("1000"));
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("1000"));
         run();
-        const TStringGrid& grid = *form().resultGrid;
+        const TStringGrid& grid = *form().resultPage->resultGrid;
         QCOMPARE(grid.RowCount(), 9902);
         QCOMPARE(grid.Cell(0, 9901), std::string("1000.0"));
         const int resultCount = form().State.ResultCount;
@@ -138,22 +138,22 @@ class ViewsTest : public testing::UiFixture {
         QCOMPARE(s.FermiColumn.Count(), 0);
         QCOMPARE(s.ResultCount, resultCount);
         QCOMPARE(s.RunCount, 1);
-        QCOMPARE(form().carrierEdit->text(), Q(kVerdictUnknown));
-        QCOMPARE(form().typeEdit->text(), Q(kVerdictUnknown));
+        QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictUnknown));
+        QCOMPARE(form().resultPage->typeEdit->text(), Q(kVerdictUnknown));
         QCOMPARE(form().progressBar->value(), 0);
-        QCOMPARE(form().resultPane->toPlainText(), Q(kHeaderLine));
-        QCOMPARE(form().richTextPane->toPlainText(), Q(kHeaderLine));
-        QCOMPARE(form().linearDensityChart->PointCount(0), 0);
-        QCOMPARE(form().logDensityChart->PointCount(1), 0);
-        QCOMPARE(form().fermiChart->PointCount(0), 0);
+        QCOMPARE(form().resultPage->resultPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->richTextPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().densityPage->linearDensityChart->PointCount(0), 0);
+        QCOMPARE(form().densityPage->logDensityChart->PointCount(1), 0);
+        QCOMPARE(form().fermiPage->fermiChart->PointCount(0), 0);
     }
 
     void clear_at_start_up_writes_the_header_only() {
         click(form().clearButton);
-        QCOMPARE(form().resultGrid->RowCount(), 15);
-        QCOMPARE(form().resultGrid->Cell(1, 0), std::string(kGridHeaderFermiLevel));
+        QCOMPARE(form().resultPage->resultGrid->RowCount(), 15);
+        QCOMPARE(form().resultPage->resultGrid->Cell(1, 0), std::string(kGridHeaderFermiLevel));
         QCOMPARE(form().State.ResultCount, 0);
-        QCOMPARE(form().resultPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->resultPane->toPlainText(), Q(kHeaderLine));
     }
 
     void pictures_of_the_pages_after_a_run_are_not_blank() {
