@@ -255,15 +255,9 @@ DopantTexts MainWindow::DopantInputTexts() const {
 }
 
 void MainWindow::SetDopantInputTexts(const DopantTexts& texts) {
-    QLineEdit* energies[] = {dopingPage->donor1EnergyEdit, dopingPage->donor2EnergyEdit,
-                             dopingPage->acceptor1EnergyEdit, dopingPage->acceptor2EnergyEdit};
-    QComboBox* concentrations[] = {dopingPage->donor1DensityBox, dopingPage->donor2DensityBox,
-                                   dopingPage->acceptor1DensityBox,
-                                   dopingPage->acceptor2DensityBox};
-    for (std::size_t i = 0; i < 4; ++i) {
-        energies[i]->setText(Q(texts[2 * i]));
-        concentrations[i]->setEditText(Q(texts[2 * i + 1]));
-    }
+    PresetTexts all;
+    for (std::size_t i = 0; i < texts.size(); ++i) all[i] = texts[i];
+    ApplyPresets(all);
 }
 
 void MainWindow::ShowHeaderLine() {
