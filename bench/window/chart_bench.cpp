@@ -13,50 +13,50 @@
 #include <QTabWidget>
 #include <QWheelEvent>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "quiet_services.h"
 #include "views/chart.h"
 #include "views/diagnostics_page.h"
 
 namespace {
 
+using fermi::window::MainWindow;
 using fermi::window::TChart;
-using fermi::window::TForm1;
 
 using fermi::window::bench::QuietServices;
 
-// The window after the largest Run, showing the chart of the argument: 1 Chart1 (linear
-// densities, two series), 2 Chart2 (Fermi level), 3 Chart3 (logarithmic densities),
+// The window after the largest Run, showing the chart of the argument: 1 linearDensityChart (linear
+// densities, two series), 2 fermiChart (Fermi level), 3 logDensityChart (logarithmic densities),
 // 4 the ionised fractions of all four dopants on the page "詳細".
 struct Scene {
-    TForm1 form{std::make_unique<QuietServices>()};
+    MainWindow form{std::make_unique<QuietServices>()};
     TChart* chart = nullptr;
 
     explicit Scene(int which) {
-        form.RadioButton4->click();
-        form.Edit6->setText(QStringLiteral("0.1"));
-        form.Edit7->setText(QStringLiteral("1000"));
-        form.ComboBox5->setCurrentText(QStringLiteral("0.1"));
+        form.dopingPage->condition4Button->click();
+        form.temperaturePage->startTemperatureEdit->setText(QStringLiteral("0.1"));
+        form.temperaturePage->endTemperatureEdit->setText(QStringLiteral("1000"));
+        form.temperaturePage->stepBox->setCurrentText(QStringLiteral("0.1"));
         form.show();
-        form.Guarded([this] { form.Button1Click(); });
+        form.Guarded([this] { form.run(); });
         switch (which) {
             case 1:
-                form.Button4Click();
-                form.PageControl1->setCurrentWidget(form.TabSheet4);
-                chart = form.Chart1;
+                form.showLinearDensityChart();
+                form.pages->setCurrentWidget(form.densityPage);
+                chart = form.densityPage->linearDensityChart;
                 break;
             case 2:
-                form.PageControl1->setCurrentWidget(form.TabSheet5);
-                chart = form.Chart2;
+                form.pages->setCurrentWidget(form.fermiPage);
+                chart = form.fermiPage->fermiChart;
                 break;
             case 3:
-                form.Button3Click();
-                form.PageControl1->setCurrentWidget(form.TabSheet4);
-                chart = form.Chart3;
+                form.showLogDensityChart();
+                form.pages->setCurrentWidget(form.densityPage);
+                chart = form.densityPage->logDensityChart;
                 break;
             default:
-                form.PageControl1->setCurrentWidget(form.TabSheet6);
-                chart = form.TabSheet6->Chart();
+                form.pages->setCurrentWidget(form.diagnosticsPage);
+                chart = form.diagnosticsPage->Chart();
                 break;
         }
         Settle();

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "calc/run_inputs.h"
 #include "commands/run_command.h"
 #include "quiet_services.h"
@@ -19,30 +19,30 @@
 
 namespace {
 
-using fermi::window::TForm1;
+using fermi::window::MainWindow;
 
 using fermi::window::bench::QuietServices;
 
-void SetLargestSweep(TForm1& form) {
-    form.RadioButton4->click();
-    form.Edit6->setText(QStringLiteral("0.1"));
-    form.Edit7->setText(QStringLiteral("1000"));
-    form.ComboBox5->setCurrentText(QStringLiteral("0.1"));
+void SetLargestSweep(MainWindow& form) {
+    form.dopingPage->condition4Button->click();
+    form.temperaturePage->startTemperatureEdit->setText(QStringLiteral("0.1"));
+    form.temperaturePage->endTemperatureEdit->setText(QStringLiteral("1000"));
+    form.temperaturePage->stepBox->setCurrentText(QStringLiteral("0.1"));
 }
 
 // Argument: the page in view while the command runs (0 to 5).
 void BM_RunCommand(benchmark::State& state) {
-    TForm1 form(std::make_unique<QuietServices>());
+    MainWindow form(std::make_unique<QuietServices>());
     SetLargestSweep(form);
-    form.PageControl1->setCurrentIndex(static_cast<int>(state.range(0)));
+    form.pages->setCurrentIndex(static_cast<int>(state.range(0)));
     form.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        form.Guarded([&form] { form.Button1Click(); });
+        form.Guarded([&form] { form.run(); });
         QApplication::processEvents();
     }
     state.counters["rows"] = form.State.TemperatureColumn.Count();
-    state.SetLabel(form.PageControl1->currentWidget()->objectName().toStdString());
+    state.SetLabel(form.pages->currentWidget()->objectName().toStdString());
 }
 
 void BM_CalculationOnly(benchmark::State& state) {

@@ -11,7 +11,6 @@ constexpr std::string_view kSpecies = "*";
 
 const std::array<ConditionInfo, 6> kConditions{{
     {1,
-     "RadioButton1",
      "ドナー1個の時",
      true,
      false,
@@ -19,7 +18,6 @@ const std::array<ConditionInfo, 6> kConditions{{
      false,
      {kSpecies, "1e16", "設定なし", "設定なし", "設定なし", "設定なし", "設定なし", "設定なし"}},
     {2,
-     "RadioButton3",
      "ドナー、アクセプタ1個ずつの時",
      true,
      false,
@@ -27,7 +25,6 @@ const std::array<ConditionInfo, 6> kConditions{{
      false,
      {kSpecies, "1e16", "設定なし", "設定なし", kSpecies, "1e15", "設定なし", "設定なし"}},
     {3,
-     "RadioButton5",
      "ドナー1個、アクセプタ２個の時",
      true,
      false,
@@ -35,7 +32,6 @@ const std::array<ConditionInfo, 6> kConditions{{
      true,
      {kSpecies, "1e16", "設定なし", "設定なし", kSpecies, "2e16", "100", "2e16"}},
     {4,
-     "RadioButton4",
      "ドナー、アクセプタ2個ずつの時",
      true,
      true,
@@ -43,7 +39,6 @@ const std::array<ConditionInfo, 6> kConditions{{
      true,
      {kSpecies, "1e16", "100", "2e15", kSpecies, "1e15", "100", "1e15"}},
     {5,
-     "RadioButton6",
      "ドナー２個、アクセプタ1個の時",
      true,
      true,
@@ -51,7 +46,6 @@ const std::array<ConditionInfo, 6> kConditions{{
      false,
      {kSpecies, "1e16", "100", "1e16", kSpecies, "1e16", "設定なし", "設定なし"}},
     {6,
-     "RadioButton2",
      "アクセプタ1個の時",
      false,
      false,
@@ -61,13 +55,13 @@ const std::array<ConditionInfo, 6> kConditions{{
 }};
 
 const std::array<SpeciesInfo, 7> kSpeciesTable{{
-    {true, 1, "RadioButton9", "Ｓｂ（アンチモン）", "39"},
-    {true, 2, "RadioButton12", "Ｐ（リン） ", "45"},
-    {true, 3, "RadioButton13", "Ａｓ（ヒ素）", "54"},
-    {false, 1, "RadioButton10", "B（ホウ素 ）", "45"},
-    {false, 2, "RadioButton14", "Al（アルミ）", "67"},
-    {false, 3, "RadioButton15", "Ga（ガリウム）", "72"},
-    {false, 4, "RadioButton16", "In（インジウム）", "160"},
+    {true, 1, "Ｓｂ（アンチモン）", "39"},
+    {true, 2, "Ｐ（リン） ", "45"},
+    {true, 3, "Ａｓ（ヒ素）", "54"},
+    {false, 1, "B（ホウ素 ）", "45"},
+    {false, 2, "Al（アルミ）", "67"},
+    {false, 3, "Ga（ガリウム）", "72"},
+    {false, 4, "In（インジウム）", "160"},
 }};
 
 constexpr std::array<std::string_view, 7> kSymbols{"Sb", "P", "As", "B", "Al", "Ga", "In"};

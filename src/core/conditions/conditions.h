@@ -38,21 +38,19 @@ struct Selections {
     bool operator==(const Selections&) const = default;
 };
 
-// One doping condition: its value of ConditionKind, button, caption, the dopants it
+// One doping condition: its value of ConditionKind, caption, the dopants it
 // uses and the texts its action writes (the species preset goes where `species` stands).
 struct ConditionInfo {
     std::int32_t kind;
-    std::string_view button;
     std::string_view caption;
     bool donor1, donor2, acceptor1, acceptor2;
     std::array<std::string_view, kDopantInputCount> presets;
 };
 
-// One dopant species: donor or acceptor, its code, button, caption and preset ΔE in meV.
+// One dopant species: donor or acceptor, its code, caption and preset ΔE in meV.
 struct SpeciesInfo {
     bool donor;
     std::int32_t code;
-    std::string_view button;
     std::string_view caption;
     std::string_view preset;
 };
@@ -64,7 +62,7 @@ const ConditionInfo* FindCondition(std::int32_t kind);
 
 /// The donor species (Sb, P, As) then the acceptor species (B, Al, Ga, In).
 const std::array<SpeciesInfo, 7>& Species();
-/// The species of that kind with this code, or nullptr when no button has it.
+/// The species of that kind with this code, or nullptr when there is none.
 const SpeciesInfo* FindSpecies(bool donor, std::int32_t code);
 /// Whether a species code may stand in the record and its files: a button's code, or 0,
 /// which the record holds until a species or condition button has been chosen.

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/form_texts.h"
 #include "app/qt_text.h"
+#include "app/window_texts.h"
 
 namespace fermi::window {
 namespace {

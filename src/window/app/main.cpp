@@ -8,7 +8,7 @@
 #include <QTranslator>
 #include <exception>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/snapshot.h"
 
 int main(int argc, char** argv) {
@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
     if (parser.isSet(snapshot)) return fermi::window::SnapshotMain(parser.value(snapshot));
 
     try {
-        fermi::window::TForm1 Form1;
-        Form1.show();
+        fermi::window::MainWindow window;
+        window.show();
         QApplication::exec();
     } catch (const std::exception& e) {
         fermi::window::QtServices(nullptr).ShowMessage(e.what(), fermi::kTitleError,

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/form_texts.h"
+#include "app/object_names.h"
+#include "app/window_texts.h"
 #include "calc/messages.h"
 #include "commands/command_host.h"
 
@@ -22,16 +23,16 @@ struct FileDialogDef {
     bool overwritePrompt;
 };
 
-inline constexpr FileDialogDef kSaveDialog1{"SaveDialog1", kSaveDialog1Ext, kSaveDialog1Filter,
-                                            false};
-inline constexpr FileDialogDef kSaveDialog2{"SaveDialog2", kSaveDialog2Ext, kSaveDialog2Filter,
-                                            false};
-inline constexpr FileDialogDef kOpenDialog1{"OpenDialog1", kOpenDialog1Ext, kOpenDialog1Filter,
-                                            false};
-inline constexpr FileDialogDef kSaveDialog3{"SaveDialog3", kSaveDialog3Ext, kSaveDialog3Filter,
-                                            false};
-inline constexpr FileDialogDef kOpenDialog2{"OpenDialog2", kOpenDialog2Ext, kOpenDialog2Filter,
-                                            false};
+inline constexpr FileDialogDef kExportDialogDef{object_names::exportDialog, kExportDialogExt,
+                                                kExportDialogFilter, false};
+inline constexpr FileDialogDef kKekSaveDialogDef{object_names::kekSaveDialog, kKekSaveDialogExt,
+                                                 kKekSaveDialogFilter, false};
+inline constexpr FileDialogDef kKekOpenDialogDef{object_names::kekOpenDialog, kKekOpenDialogExt,
+                                                 kKekOpenDialogFilter, false};
+inline constexpr FileDialogDef kKe9SaveDialogDef{object_names::ke9SaveDialog, kKe9SaveDialogExt,
+                                                 kKe9SaveDialogFilter, false};
+inline constexpr FileDialogDef kKe9OpenDialogDef{object_names::ke9OpenDialog, kKe9OpenDialogExt,
+                                                 kKe9OpenDialogFilter, false};
 
 // Everything the handlers need from the desktop: modal boxes, file dialogs and the
 // platform query. Handlers go through this interface only, so tests can script it.

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <iostream>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "views/chart.h"
 #include "views/diagnostics_page.h"
 
@@ -25,7 +25,7 @@ bool Save(QWidget& widget, const QString& path, QStringList& written) {
 
 // The window with a chart's context menu open over the middle of the chart, as the user
 // sees it: the menu is a window of its own, so it is drawn onto the window's picture.
-bool SaveWithMenu(TForm1& form, TChart& chart, const QString& path, QStringList& written) {
+bool SaveWithMenu(MainWindow& form, TChart& chart, const QString& path, QStringList& written) {
     QMenu& menu = *chart.ContextMenu();
     menu.popup(chart.mapToGlobal(chart.rect().center()));
     QApplication::processEvents();
@@ -42,38 +42,40 @@ bool SaveWithMenu(TForm1& form, TChart& chart, const QString& path, QStringList&
 
 }  // namespace
 
-QStringList WriteSnapshots(TForm1& form, const QString& dir) {
+QStringList WriteSnapshots(MainWindow& form, const QString& dir) {
     if (!QDir().mkpath(dir)) return {};
     const QDir out(dir);
-    QWidget* page = form.PageControl1->currentWidget();
-    const bool logShown = form.Chart3->isVisibleTo(form.TabSheet4);
+    QWidget* page = form.pages->currentWidget();
+    const bool logShown = form.densityPage->logDensityChart->isVisibleTo(form.densityPage);
     QStringList written;
     auto pageShot = [&](QWidget* sheet, const char* name) {
-        form.PageControl1->setCurrentWidget(sheet);
+        form.pages->setCurrentWidget(sheet);
         return Save(form, out.filePath(QString::fromLatin1(name)), written);
     };
     bool ok = Save(form, out.filePath(QStringLiteral("window.png")), written) &&
-              pageShot(form.TabSheet1, "settings1.png") && pageShot(form.TabSheet3, "results.png");
-    form.Button4Click();
-    ok = ok && pageShot(form.TabSheet4, "density-linear.png");
-    form.Button3Click();
-    ok = ok && pageShot(form.TabSheet4, "density-log.png") && pageShot(form.TabSheet5, "fermi.png");
-    ok = ok &&
-         SaveWithMenu(form, *form.Chart2, out.filePath(QStringLiteral("chart-menu.png")), written);
-    ok = ok && pageShot(form.TabSheet6, "diagnostics.png");
+              pageShot(form.dopingPage, "settings1.png") &&
+              pageShot(form.resultPage, "results.png");
+    form.showLinearDensityChart();
+    ok = ok && pageShot(form.densityPage, "density-linear.png");
+    form.showLogDensityChart();
+    ok = ok && pageShot(form.densityPage, "density-log.png") &&
+         pageShot(form.fermiPage, "fermi.png");
+    ok = ok && SaveWithMenu(form, *form.fermiPage->fermiChart,
+                            out.filePath(QStringLiteral("chart-menu.png")), written);
+    ok = ok && pageShot(form.diagnosticsPage, "diagnostics.png");
     if (logShown) {
-        form.Button3Click();
+        form.showLogDensityChart();
     } else {
-        form.Button4Click();
+        form.showLinearDensityChart();
     }
-    form.PageControl1->setCurrentWidget(page);
+    form.pages->setCurrentWidget(page);
     return ok ? written : QStringList{};
 }
 
 int SnapshotMain(const QString& dir) {
-    TForm1 form(std::make_unique<UnattendedServices>());
+    MainWindow form(std::make_unique<UnattendedServices>());
     form.show();
-    form.Guarded([&form] { form.Button1Click(); });
+    form.Guarded([&form] { form.run(); });
     const QStringList written = WriteSnapshots(form, dir);
     for (const QString& file : written) std::cout << file.toStdString() << '\n';
     if (written.isEmpty()) {

@@ -13,9 +13,9 @@
 #include <QStringList>
 #include <QTextEdit>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/qt_text.h"
-#include "calc/kansuu.h"
+#include "calc/result_display.h"
 #include "commands/file_commands.h"
 #include "commands/run_command.h"
 
@@ -49,17 +49,17 @@ bool WindowHost::AskRetry(std::string_view text) {
 TFileDialog& WindowHost::Dialog(FileRole role) {
     switch (role) {
         case FileRole::TextExport:
-            return form_.SaveDialog1;
+            return form_.exportDialog;
         case FileRole::KekSave:
-            return form_.SaveDialog2;
+            return form_.kekSaveDialog;
         case FileRole::KekLoad:
-            return form_.OpenDialog1;
+            return form_.kekOpenDialog;
         case FileRole::Ke9Save:
-            return form_.SaveDialog3;
+            return form_.ke9SaveDialog;
         case FileRole::Ke9Load:
             break;
     }
-    return form_.OpenDialog2;
+    return form_.ke9OpenDialog;
 }
 
 std::optional<std::string> WindowHost::AskFileName(FileRole role, const std::string* startName) {
@@ -78,9 +78,9 @@ std::optional<int> WindowHost::PlatformId() {
 
 RunInputs WindowHost::Inputs() {
     RunInputs inputs;
-    inputs.start = U8(form_.Edit6->text());
-    inputs.end = U8(form_.Edit7->text());
-    inputs.step = U8(form_.ComboBox5->currentText());
+    inputs.start = U8(form_.temperaturePage->startTemperatureEdit->text());
+    inputs.end = U8(form_.temperaturePage->endTemperatureEdit->text());
+    inputs.step = U8(form_.temperaturePage->stepBox->currentText());
     inputs.dopants = form_.DopantInputTexts();
     inputs.selections = form_.SelectionState().Current();
     return inputs;
@@ -99,23 +99,23 @@ void WindowHost::ShowSelections(const fermi::Selections& selections) {
 
 void WindowHost::ShowInputs(const RestoredInputs& inputs) {
     form_.SetDopantInputTexts(inputs.dopants);
-    form_.Edit6->setText(Q(inputs.start));
-    form_.Edit7->setText(Q(inputs.end));
-    if (const int item = form_.ComboBox5->findText(Q(inputs.step)); item >= 0) {
-        form_.ComboBox5->setCurrentIndex(item);
+    form_.temperaturePage->startTemperatureEdit->setText(Q(inputs.start));
+    form_.temperaturePage->endTemperatureEdit->setText(Q(inputs.end));
+    if (const int item = form_.temperaturePage->stepBox->findText(Q(inputs.step)); item >= 0) {
+        form_.temperaturePage->stepBox->setCurrentIndex(item);
     }
 }
 
 void WindowHost::ClearPane(Pane pane) {
     switch (pane) {
         case Pane::Result:
-            form_.Memo1->clear();
+            form_.resultPage->resultPane->clear();
             return;
         case Pane::RichText:
-            form_.RichEdit1->clear();
+            form_.resultPage->richTextPane->clear();
             return;
         case Pane::Settings:
-            form_.Memo3->clear();
+            form_.dopingPage->settingsPane->clear();
             return;
     }
 }
@@ -123,13 +123,13 @@ void WindowHost::ClearPane(Pane pane) {
 void WindowHost::SetPaneLines(Pane pane, const std::vector<std::string>& lines) {
     switch (pane) {
         case Pane::Result:
-            form_.Memo1->setPlainText(Joined(lines));
+            form_.resultPage->resultPane->setPlainText(Joined(lines));
             return;
         case Pane::RichText:
-            form_.RichEdit1->setPlainText(Joined(lines));
+            form_.resultPage->richTextPane->setPlainText(Joined(lines));
             return;
         case Pane::Settings:
-            form_.Memo3->setPlainText(Joined(lines));
+            form_.dopingPage->settingsPane->setPlainText(Joined(lines));
             return;
     }
 }
@@ -139,82 +139,85 @@ void WindowHost::ClearCharts() {
 }
 
 void WindowHost::HideStartNotice() {
-    form_.Label32->hide();
-    form_.Label33->hide();
+    form_.importantMark->hide();
+    form_.importantNotice->hide();
 }
 
 void WindowHost::ResetProgress() {
-    form_.ProgressBar1->setMinimum(0);
-    form_.ProgressBar1->setValue(0);
+    form_.progressBar->setMinimum(0);
+    form_.progressBar->setValue(0);
 }
 
 void WindowHost::SetProgressRange(int maximum) {
-    form_.ProgressBar1->setRange(0, maximum);
+    form_.progressBar->setRange(0, maximum);
 }
 
 std::unique_ptr<SweepObserver> WindowHost::RecordRows() {
-    return std::make_unique<SolveAtTemperature>(form_);
+    return std::make_unique<ResultRowRecorder>(form_);
 }
 
 void WindowHost::ShowVerdict(const Verdict& verdict) {
-    form_.Edit5->setText(Q(verdict.carrier));
-    form_.Edit8->setText(Q(verdict.type));
+    form_.resultPage->carrierEdit->setText(Q(verdict.carrier));
+    form_.resultPage->typeEdit->setText(Q(verdict.type));
 }
 
 void WindowHost::Plot(const std::vector<PlotPoint>& points) {
     PlotResults(form_, points);
 }
 
-void TForm1::Button1Click() {
+void MainWindow::run() {
     RunCommand(State, *host_);
 }
-void TForm1::N981Click() {
+void MainWindow::saveKe9File() {
     SaveKe9File(State, *host_);
 }
-void TForm1::NT1Click() {
+void MainWindow::saveKekFile() {
     SaveKekFile(State, *host_);
 }
-void TForm1::N982Click() {
+void MainWindow::loadKe9File() {
     LoadKe9File(State, *host_);
 }
-void TForm1::NT2Click() {
+void MainWindow::loadKekFile() {
     LoadKekFile(State, *host_);
 }
-void TForm1::Close1Click() {
+void MainWindow::exportTextFile() {
     ExportTextFile(State, *host_);
 }
 
-void TForm1::ApplyPresets(const PresetTexts& presets) {
-    QLineEdit* energies[] = {Edit1, Edit3, Edit2, Edit4};
-    QComboBox* concentrations[] = {ComboBox1, ComboBox3, ComboBox2, ComboBox4};
+void MainWindow::ApplyPresets(const PresetTexts& presets) {
+    QLineEdit* energies[] = {dopingPage->donor1EnergyEdit, dopingPage->donor2EnergyEdit,
+                             dopingPage->acceptor1EnergyEdit, dopingPage->acceptor2EnergyEdit};
+    QComboBox* concentrations[] = {dopingPage->donor1DensityBox, dopingPage->donor2DensityBox,
+                                   dopingPage->acceptor1DensityBox,
+                                   dopingPage->acceptor2DensityBox};
     for (std::size_t i = 0; i < 4; ++i) {
         if (presets[2 * i]) energies[i]->setText(Q(*presets[2 * i]));
         if (presets[2 * i + 1]) concentrations[i]->setEditText(Q(*presets[2 * i + 1]));
     }
 }
 
-void TForm1::SelectCondition(std::int32_t kind) {
+void MainWindow::SelectCondition(std::int32_t kind) {
     ApplyPresets(selections_.SelectCondition(kind, State));
 }
-void TForm1::SelectDonor(std::int32_t code) {
+void MainWindow::SelectDonor(std::int32_t code) {
     ApplyPresets(selections_.SelectDonor(code, State));
 }
-void TForm1::SelectAcceptor(std::int32_t code) {
+void MainWindow::SelectAcceptor(std::int32_t code) {
     ApplyPresets(selections_.SelectAcceptor(code, State));
 }
-void TForm1::RadioButton11Click() {
+void MainWindow::selectSilicon() {
     selections_.SelectSilicon(State);
 }
 
-QRadioButton* TForm1::ConditionButton(std::int32_t kind) const {
+QRadioButton* MainWindow::ConditionButton(std::int32_t kind) const {
     if (kind < 1 || kind > static_cast<std::int32_t>(conditionButtons_.size())) return nullptr;
     return conditionButtons_[static_cast<std::size_t>(kind - 1)];
 }
-QRadioButton* TForm1::DonorButton(std::int32_t code) const {
+QRadioButton* MainWindow::DonorButton(std::int32_t code) const {
     if (code < 1 || code > static_cast<std::int32_t>(donorButtons_.size())) return nullptr;
     return donorButtons_[static_cast<std::size_t>(code - 1)];
 }
-QRadioButton* TForm1::AcceptorButton(std::int32_t code) const {
+QRadioButton* MainWindow::AcceptorButton(std::int32_t code) const {
     if (code < 1 || code > static_cast<std::int32_t>(acceptorButtons_.size())) return nullptr;
     return acceptorButtons_[static_cast<std::size_t>(code - 1)];
 }

@@ -5,7 +5,7 @@
 
 namespace fermi::window {
 
-class TForm1;
+class MainWindow;
 class TFileDialog;
 
 // The commands' host over the main window: boxes and dialogs through the window's
@@ -13,7 +13,7 @@ class TFileDialog;
 // points into its charts.
 class WindowHost final : public CommandHost {
   public:
-    explicit WindowHost(TForm1& form) : form_(form) {}
+    explicit WindowHost(MainWindow& form) : form_(form) {}
 
     void ShowMessage(const Message& message) override;
     bool AskRetry(std::string_view text) override;
@@ -36,7 +36,7 @@ class WindowHost final : public CommandHost {
   private:
     TFileDialog& Dialog(FileRole role);
 
-    TForm1& form_;
+    MainWindow& form_;
 };
 
 }  // namespace fermi::window

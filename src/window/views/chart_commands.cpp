@@ -4,7 +4,7 @@
 #include <QTabWidget>
 #include <string>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/qt_text.h"
 #include "calc/messages.h"
 #include "views/chart.h"
@@ -14,22 +14,23 @@
 
 namespace fermi::window {
 
-void TForm1::createChartTools() {
+void MainWindow::createChartTools() {
     const SeriesQuantity electron{std::string(kElectronName), std::string(kDensityUnit)};
     const SeriesQuantity hole{std::string(kHoleName), std::string(kDensityUnit)};
-    for (TChart* chart : {Chart1, Chart3}) {
+    for (TChart* chart : {densityPage->linearDensityChart, densityPage->logDensityChart}) {
         chart->SetSeriesQuantity(0, electron);
         chart->SetSeriesQuantity(1, hole);
     }
-    Chart2->SetSeriesQuantity(
+    fermiPage->fermiChart->SetSeriesQuantity(
         0, {std::string(kFermiName), std::string(kEnergyUnit), ValueStyle::Fixed10});
-    for (TChart* chart : {Chart1, Chart2, Chart3, TabSheet6->Chart()}) {
+    for (TChart* chart : {densityPage->linearDensityChart, fermiPage->fermiChart,
+                          densityPage->logDensityChart, diagnosticsPage->Chart()}) {
         connect(chart, &TChart::PictureRequested, this,
-                [this, chart] { Guarded([this, chart] { SavePictureClick(*chart); }); });
+                [this, chart] { Guarded([this, chart] { saveChartPicture(*chart); }); });
     }
 }
 
-void TForm1::SavePictureClick(TChart& chart) {
+void MainWindow::saveChartPicture(TChart& chart) {
     const std::string startName = U8(chart.objectName()) + "." + std::string(kPictureDialogExt);
     const std::optional<std::string> name = services_->SaveFileName(kSavePictureDialog, startName);
     if (!name) return;

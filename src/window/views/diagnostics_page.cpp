@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "app/controls.h"
-#include "app/form1.h"
-#include "app/form_texts.h"
+#include "app/main_window.h"
+#include "app/object_names.h"
 #include "app/qt_text.h"
+#include "app/window_texts.h"
 #include "views/chart.h"
 #include "views/table_copy.h"
 #include "views/view_texts.h"
@@ -105,7 +106,7 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget* parent)
       note_(new QLabel(this)),
       table_(new TCopyTableView),
       model_(new DiagnosticsModel(this)),
-      chart_(new TChart("Chart4")) {
+      chart_(new TChart(object_names::diagnosticsChart)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(4);
@@ -131,8 +132,8 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget* parent)
     table_->horizontalHeader()->setFixedHeight(20);
     split->addWidget(table_);
 
-    chart_->SetTitle(kChart4Title, Qt::white, Qt::black);
-    chart_->SetAxisTitles(kBottomAxisTitle, kChart4LeftTitle);
+    chart_->SetTitle(kDiagnosticsChartTitle, Qt::white, Qt::black);
+    chart_->SetAxisTitles(kBottomAxisTitle, kDiagnosticsChartLeftTitle);
     chart_->SetLeftAxis(TChart::LeftAxis::Default);
     chart_->SetTextFont(MinchoFont(12));
     for (std::size_t i = 0; i < kDopantNames.size(); ++i) {
@@ -217,22 +218,23 @@ void TDiagnosticsPage::SetStatus(DiagnosticsStatus status, const QString& note) 
     emit StatusChanged();
 }
 
-void TForm1::createTabSheet6() {
-    TabSheet6 = new TDiagnosticsPage;
-    TabSheet6->setObjectName(QStringLiteral("TabSheet6"));
-    PageControl1->addTab(TabSheet6, Q(kTabSheet6));
-    connect(TabSheet6, &TDiagnosticsPage::StatusChanged, this, [this] {
+void MainWindow::createDiagnosticsPage() {
+    diagnosticsPage = new TDiagnosticsPage;
+    diagnosticsPage->setObjectName(Q(object_names::diagnosticsPage));
+    pages->addTab(diagnosticsPage, Q(kDiagnosticsPageText));
+    connect(diagnosticsPage, &TDiagnosticsPage::StatusChanged, this, [this] {
         // A warning marks the tab, so that it is seen from the other pages.
-        const int tab = PageControl1->indexOf(TabSheet6);
-        const bool warning = TabSheet6->Status() == DiagnosticsStatus::Warning;
-        PageControl1->setTabText(tab, warning ? Q(kWarningMark) + Q(kTabSheet6) : Q(kTabSheet6));
-        PageControl1->setTabToolTip(tab, warning ? TabSheet6->Note() : QString());
-        PageControl1->tabBar()->setTabTextColor(tab, warning ? QColor(0xB0, 0x00, 0x00) : QColor());
+        const int tab = pages->indexOf(diagnosticsPage);
+        const bool warning = diagnosticsPage->Status() == DiagnosticsStatus::Warning;
+        pages->setTabText(
+            tab, warning ? Q(kWarningMark) + Q(kDiagnosticsPageText) : Q(kDiagnosticsPageText));
+        pages->setTabToolTip(tab, warning ? diagnosticsPage->Note() : QString());
+        pages->tabBar()->setTabTextColor(tab, warning ? QColor(0xB0, 0x00, 0x00) : QColor());
     });
 }
 
-void TForm1::RefreshDiagnostics() {
-    TabSheet6->ShowResult(State);
+void MainWindow::RefreshDiagnostics() {
+    diagnosticsPage->ShowResult(State);
 }
 
 }  // namespace fermi::window

@@ -5,45 +5,47 @@
 #include <QProgressBar>
 #include <QTextEdit>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/qt_text.h"
 #include "app/string_grid.h"
-#include "calc/kansuu.h"
+#include "calc/result_display.h"
 #include "views/chart.h"
 #include "views/diagnostics_page.h"
 
 namespace fermi::window {
 
-void TForm1::ClearAllSeries() {
-    Chart1->ClearSeries(0);
-    Chart1->ClearSeries(1);
-    Chart2->ClearSeries(0);
-    Chart3->ClearSeries(0);
-    Chart3->ClearSeries(1);
-    for (TChart* chart : {Chart1, Chart2, Chart3}) chart->Refresh();
-    TabSheet6->Clear();
+void MainWindow::ClearAllSeries() {
+    densityPage->linearDensityChart->ClearSeries(0);
+    densityPage->linearDensityChart->ClearSeries(1);
+    fermiPage->fermiChart->ClearSeries(0);
+    densityPage->logDensityChart->ClearSeries(0);
+    densityPage->logDensityChart->ClearSeries(1);
+    for (TChart* chart :
+         {densityPage->linearDensityChart, fermiPage->fermiChart, densityPage->logDensityChart})
+        chart->Refresh();
+    diagnosticsPage->Clear();
 }
 
-void TForm1::Button3Click() {
-    Chart1->hide();
-    Chart3->show();
+void MainWindow::showLogDensityChart() {
+    densityPage->linearDensityChart->hide();
+    densityPage->logDensityChart->show();
 }
 
-void TForm1::Button4Click() {
-    Chart1->show();
-    Chart3->hide();
+void MainWindow::showLinearDensityChart() {
+    densityPage->linearDensityChart->show();
+    densityPage->logDensityChart->hide();
 }
 
-void TForm1::Button5Click() {
-    Memo1->clear();
-    RichEdit1->clear();
+void MainWindow::clearResult() {
+    resultPage->resultPane->clear();
+    resultPage->richTextPane->clear();
     ClearAllSeries();
-    Edit5->setText(Q(kVerdictUnknown));
-    Edit8->setText(Q(kVerdictUnknown));
-    ProgressBar1->setValue(0);
+    resultPage->carrierEdit->setText(Q(kVerdictUnknown));
+    resultPage->typeEdit->setText(Q(kVerdictUnknown));
+    progressBar->setValue(0);
     WriteGridHeader(*this);
     // Every data row is emptied, also those beyond the row count, so no old row shows.
-    StringGrid1->ClearDataRows();
+    resultPage->resultGrid->ClearDataRows();
     State.ClearColumns();
     ShowHeaderLine();
     RefreshDiagnostics();

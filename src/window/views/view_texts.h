@@ -23,10 +23,10 @@ inline constexpr std::string_view kFermiName = "フェルミ準位";
 inline constexpr std::string_view kDensityUnit = "m⁻³";
 inline constexpr std::string_view kEnergyUnit = "eV";
 
-inline constexpr std::string_view kTabSheet6 = "詳細";
+inline constexpr std::string_view kDiagnosticsPageText = "詳細";
 inline constexpr std::string_view kWarningMark = "⚠ ";
-inline constexpr std::string_view kChart4Title = "イオン化率の温度依存性";
-inline constexpr std::string_view kChart4LeftTitle = "イオン化率";
+inline constexpr std::string_view kDiagnosticsChartTitle = "イオン化率の温度依存性";
+inline constexpr std::string_view kDiagnosticsChartLeftTitle = "イオン化率";
 inline constexpr std::string_view kFractionName = " イオン化率";
 inline constexpr std::string_view kDiagnosticsSound =
     "すべての行が許容誤差に収まり、ボルツマン近似の範囲内です。";

@@ -28,12 +28,10 @@ TEST(Conditions, dopant_ranges_follow_the_kind) {
     }
     EXPECT_EQ(FindCondition(0), nullptr);
     EXPECT_EQ(FindCondition(7), nullptr);
-    EXPECT_EQ(FindCondition(6)->button, "RadioButton2");
 }
 
 TEST(Species, codes_buttons_and_presets) {
     EXPECT_EQ(FindSpecies(true, 3)->preset, "54");
-    EXPECT_EQ(FindSpecies(false, 2)->button, "RadioButton14");
     EXPECT_EQ(FindSpecies(true, 4), nullptr);
     EXPECT_EQ(FindSpecies(false, 0), nullptr);
     EXPECT_EQ(FindSpeciesBySymbol("Ga")->code, 3);

@@ -15,12 +15,12 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "app/form_texts.h"
+#include "app/about_box.h"
 #include "app/help_panel.h"
 #include "app/qt_text.h"
 #include "app/services.h"
 #include "app/string_grid.h"
-#include "app/unit1.h"
+#include "app/window_texts.h"
 #include "support/ui_fixture.h"
 #include "views/chart.h"
 
@@ -42,30 +42,30 @@ class StartupTest : public testing::UiFixture {
 
   private slots:
     void start_up_shows_second_settings_page_with_default_inputs() {
-        QCOMPARE(form().PageControl1->currentWidget(), form().TabSheet2);
-        QCOMPARE(form().Edit6->text(), QStringLiteral("10"));
-        QCOMPARE(form().Edit7->text(), QStringLiteral("700"));
-        QCOMPARE(form().ComboBox5->currentText(), QStringLiteral("0.1"));
-        QCOMPARE(form().Edit1->text(), QStringLiteral("39"));
-        QCOMPARE(form().ComboBox1->currentText(), QStringLiteral("1e16"));
-        QCOMPARE(form().ComboBox3->currentText(), QStringLiteral("2e15"));
-        QCOMPARE(form().ComboBox2->currentText(), QStringLiteral("1e15"));
-        QCOMPARE(form().ComboBox4->currentText(), QStringLiteral("1e15"));
-        QVERIFY(form().Edit2->text().isEmpty());
-        QVERIFY(form().Edit3->text().isEmpty());
-        QVERIFY(form().Edit4->text().isEmpty());
-        QCOMPARE(form().Edit5->text(), Q(kVerdictUnknown));
-        QCOMPARE(form().Edit8->text(), Q(kVerdictUnknown));
-        QVERIFY(form().Label32->isVisible());
-        QVERIFY(form().Label33->isVisible());
+        QCOMPARE(form().pages->currentWidget(), form().temperaturePage);
+        QCOMPARE(form().temperaturePage->startTemperatureEdit->text(), QStringLiteral("10"));
+        QCOMPARE(form().temperaturePage->endTemperatureEdit->text(), QStringLiteral("700"));
+        QCOMPARE(form().temperaturePage->stepBox->currentText(), QStringLiteral("0.1"));
+        QCOMPARE(form().dopingPage->donor1EnergyEdit->text(), QStringLiteral("39"));
+        QCOMPARE(form().dopingPage->donor1DensityBox->currentText(), QStringLiteral("1e16"));
+        QCOMPARE(form().dopingPage->donor2DensityBox->currentText(), QStringLiteral("2e15"));
+        QCOMPARE(form().dopingPage->acceptor1DensityBox->currentText(), QStringLiteral("1e15"));
+        QCOMPARE(form().dopingPage->acceptor2DensityBox->currentText(), QStringLiteral("1e15"));
+        QVERIFY(form().dopingPage->acceptor1EnergyEdit->text().isEmpty());
+        QVERIFY(form().dopingPage->donor2EnergyEdit->text().isEmpty());
+        QVERIFY(form().dopingPage->acceptor2EnergyEdit->text().isEmpty());
+        QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictUnknown));
+        QCOMPARE(form().resultPage->typeEdit->text(), Q(kVerdictUnknown));
+        QVERIFY(form().importantMark->isVisible());
+        QVERIFY(form().importantNotice->isVisible());
     }
 
     void start_up_runs_no_preset_and_leaves_the_record_at_zero() {
         const TCalcState& s = form().State;
-        QVERIFY(form().RadioButton1->isChecked());
-        QVERIFY(form().RadioButton9->isChecked());
-        QVERIFY(form().RadioButton10->isChecked());
-        QVERIFY(form().RadioButton11->isChecked());
+        QVERIFY(form().dopingPage->condition1Button->isChecked());
+        QVERIFY(form().temperaturePage->antimonyButton->isChecked());
+        QVERIFY(form().temperaturePage->boronButton->isChecked());
+        QVERIFY(form().temperaturePage->siliconButton->isChecked());
         QCOMPARE(s.ConditionKind, 0);
         QCOMPARE(s.DonorSpecies, 0);
         QCOMPARE(s.AcceptorSpecies, 0);
@@ -109,7 +109,7 @@ class StartupTest : public testing::UiFixture {
         row("Chart3", "fermi::window::TChart", false);
         row("Panel1", "fermi::window::THelpPanel", false);
         row("Panel3", "fermi::window::THelpPanel", false);
-        row("AboutBox", "fermi::window::TAboutBox", false);
+        row("AboutBox", "fermi::window::AboutBoxDialog", false);
     }
     void controls_carry_their_names_and_start_visibility() {
         QFETCH(QString, name);
@@ -121,102 +121,140 @@ class StartupTest : public testing::UiFixture {
         QCOMPARE(found.front()->isVisible(), visible);
     }
 
+    // The buttons the selection model drives carry the names automation finds them by; a
+    // button renamed in the window's name table fails here with its row.
+    void choice_buttons_carry_their_object_names_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("name");
+        const char* conditions[] = {"RadioButton1", "RadioButton3", "RadioButton5",
+                                    "RadioButton4", "RadioButton6", "RadioButton2"};
+        for (int kind = 1; kind <= 6; ++kind) {
+            QTest::addRow("condition %d", kind)
+                << QStringLiteral("condition") << kind << QString::fromLatin1(conditions[kind - 1]);
+        }
+        const char* donors[] = {"RadioButton9", "RadioButton12", "RadioButton13"};
+        for (int code = 1; code <= 3; ++code) {
+            QTest::addRow("donor %d", code)
+                << QStringLiteral("donor") << code << QString::fromLatin1(donors[code - 1]);
+        }
+        const char* acceptors[] = {"RadioButton10", "RadioButton14", "RadioButton15",
+                                   "RadioButton16"};
+        for (int code = 1; code <= 4; ++code) {
+            QTest::addRow("acceptor %d", code)
+                << QStringLiteral("acceptor") << code << QString::fromLatin1(acceptors[code - 1]);
+        }
+    }
+    void choice_buttons_carry_their_object_names() {
+        QFETCH(QString, group);
+        QFETCH(int, code);
+        QFETCH(QString, name);
+        QRadioButton* button = group == QStringLiteral("condition") ? form().ConditionButton(code)
+                               : group == QStringLiteral("donor")   ? form().DonorButton(code)
+                                                                    : form().AcceptorButton(code);
+        QVERIFY(button);
+        QCOMPARE(button->objectName(), name);
+        QCOMPARE(form().findChildren<QRadioButton*>(name).size(), 1);
+    }
+
     void inputs_offer_their_items_and_only_the_step_list_is_closed() {
-        QCOMPARE(form().ComboBox5->count(), 3);
-        QCOMPARE(form().ComboBox5->itemText(2), QStringLiteral("10"));
-        QVERIFY(!form().ComboBox5->isEditable());
+        QCOMPARE(form().temperaturePage->stepBox->count(), 3);
+        QCOMPARE(form().temperaturePage->stepBox->itemText(2), QStringLiteral("10"));
+        QVERIFY(!form().temperaturePage->stepBox->isEditable());
         for (QComboBox* box :
-             {form().ComboBox1, form().ComboBox2, form().ComboBox3, form().ComboBox4}) {
+             {form().dopingPage->donor1DensityBox, form().dopingPage->acceptor1DensityBox,
+              form().dopingPage->donor2DensityBox, form().dopingPage->acceptor2DensityBox}) {
             QVERIFY(box->isEditable());
             QCOMPARE(box->count(), 4);
         }
-        QCOMPARE(form().ComboBox3->itemText(0), QStringLiteral("2e15"));
+        QCOMPARE(form().dopingPage->donor2DensityBox->itemText(0), QStringLiteral("2e15"));
     }
 
     void grid_and_progress_bar_start_empty() {
-        QCOMPARE(form().StringGrid1->RowCount(), 15);
-        QCOMPARE(form().StringGrid1->ColCount(), 4);
-        QVERIFY(form().StringGrid1->Cell(0, 0).empty());
-        QCOMPARE(form().ProgressBar1->minimum(), 0);
-        QCOMPARE(form().ProgressBar1->maximum(), 400);
-        QCOMPARE(form().ProgressBar1->value(), 0);
-        QCOMPARE(form().RichEdit1->toPlainText(), Q(kRichEdit1));
-        QVERIFY(form().Memo1->toPlainText().isEmpty());
+        QCOMPARE(form().resultPage->resultGrid->RowCount(), 15);
+        QCOMPARE(form().resultPage->resultGrid->ColCount(), 4);
+        QVERIFY(form().resultPage->resultGrid->Cell(0, 0).empty());
+        QCOMPARE(form().progressBar->minimum(), 0);
+        QCOMPARE(form().progressBar->maximum(), 400);
+        QCOMPARE(form().progressBar->value(), 0);
+        QCOMPARE(form().resultPage->richTextPane->toPlainText(), Q(kRichTextPaneText));
+        QVERIFY(form().resultPage->resultPane->toPlainText().isEmpty());
     }
 
     void window_has_its_size_and_japanese_fonts() {
         QCOMPARE(form().size(), QSize(675, 514));
         QCOMPARE(form().font().pixelSize(), 12);
         QVERIFY(form().font().families().contains(QStringLiteral("IPAPGothic")));
-        QVERIFY(form().Label33->font().families().contains(QStringLiteral("IPAPMincho")));
-        QCOMPARE(form().Label32->font().pixelSize(), 19);
-        QVERIFY(form().Label32->font().bold());
+        QVERIFY(form().importantNotice->font().families().contains(QStringLiteral("IPAPMincho")));
+        QCOMPARE(form().importantMark->font().pixelSize(), 19);
+        QVERIFY(form().importantMark->font().bold());
     }
 
     void menus_hold_their_items_in_order() {
-        QCOMPARE(ActionNames(form().MainMenu1),
+        QCOMPARE(ActionNames(form().mainMenu),
                  (QStringList{QStringLiteral("FileF1"), QStringLiteral("H1")}));
-        QCOMPARE(ActionNames(form().FileF1),
+        QCOMPARE(ActionNames(form().fileMenu),
                  (QStringList{QStringLiteral("Save1"), QStringLiteral("N1"),
                               QStringLiteral("Close1"), QStringLiteral("Exit1")}));
-        QCOMPARE(ActionNames(form().Save1),
+        QCOMPARE(ActionNames(form().fileSaveMenu),
                  (QStringList{QStringLiteral("N981"), QStringLiteral("NT1")}));
-        QCOMPARE(ActionNames(form().N1),
+        QCOMPARE(ActionNames(form().fileLoadMenu),
                  (QStringList{QStringLiteral("N982"), QStringLiteral("NT2")}));
         QCOMPARE(
-            ActionNames(form().H1),
+            ActionNames(form().helpMenu),
             (QStringList{QStringLiteral("U1"), QStringLiteral("About1"), QStringLiteral("K1")}));
-        QCOMPARE(form().FileF1->title(), Q(kFileF1));
-        QCOMPARE(form().NT2->text(), Q(kNT2));
+        QCOMPARE(form().fileMenu->title(), Q(kFileMenuText));
+        QCOMPARE(form().fileLoadKekAction->text(), Q(kFileLoadKekActionText));
     }
 
     void usage_help_opens_with_its_lines_and_closes() {
-        form().U1->trigger();
-        QVERIFY(form().Panel1->isVisible());
-        QCOMPARE(form().Memo2->document()->blockCount(), 45);
-        QCOMPARE(form().Memo2->document()->findBlockByNumber(44).text(), Q(kUsageHelpLines.back()));
-        QVERIFY(!form().Memo2->isReadOnly());
-        form().U1->trigger();
-        QVERIFY(form().Panel1->isVisible());
-        click(form().Button2);
-        QVERIFY(!form().Panel1->isVisible());
+        form().helpUsageAction->trigger();
+        QVERIFY(form().usageHelpPanel->isVisible());
+        QCOMPARE(form().usageHelpText->document()->blockCount(), 45);
+        QCOMPARE(form().usageHelpText->document()->findBlockByNumber(44).text(),
+                 Q(kUsageHelpLines.back()));
+        QVERIFY(!form().usageHelpText->isReadOnly());
+        form().helpUsageAction->trigger();
+        QVERIFY(form().usageHelpPanel->isVisible());
+        click(form().usageHelpOkButton);
+        QVERIFY(!form().usageHelpPanel->isVisible());
     }
 
     void update_history_opens_with_its_lines_and_closes() {
-        form().K1->trigger();
-        QVERIFY(form().Panel3->isVisible());
-        QCOMPARE(form().Memo4->document()->blockCount(), 8);
-        QVERIFY(form().Memo4->document()->firstBlock().text().endsWith(u' '));
-        click(form().Button8);
-        QVERIFY(!form().Panel3->isVisible());
+        form().helpUpdateHistoryAction->trigger();
+        QVERIFY(form().updateHistoryPanel->isVisible());
+        QCOMPARE(form().updateHistoryText->document()->blockCount(), 8);
+        QVERIFY(form().updateHistoryText->document()->firstBlock().text().endsWith(u' '));
+        click(form().updateHistoryOkButton);
+        QVERIFY(!form().updateHistoryPanel->isVisible());
     }
 
     void about_twice_shows_one_box_and_ok_hides_it() {
-        TAboutBox* box = form().AboutBox;
+        AboutBoxDialog* box = form().aboutBox;
         QVERIFY(!box->isVisible());
-        form().About1->trigger();
-        form().About1->trigger();
-        QCOMPARE(form().findChildren<TAboutBox*>().size(), 1);
+        form().helpAboutAction->trigger();
+        form().helpAboutAction->trigger();
+        QCOMPARE(form().findChildren<AboutBoxDialog*>().size(), 1);
         QVERIFY(box->isVisible());
         QVERIFY(!box->isModal());
         QCOMPARE(box->windowTitle(), Q(kAboutCaption));
-        QCOMPARE(box->Version->text(), Q(kAboutVersion));
-        QVERIFY(!box->ProgramIcon->pixmap().isNull());
-        click(box->OKButton);
+        QCOMPARE(box->versionLabel->text(), Q(kAboutVersion));
+        QVERIFY(!box->pictureLabel->pixmap().isNull());
+        click(box->okButton);
         QVERIFY(!box->isVisible());
-        form().About1->trigger();
+        form().helpAboutAction->trigger();
         QVERIFY(box->isVisible());
-        QCOMPARE(form().AboutBox, box);
+        QCOMPARE(form().aboutBox, box);
     }
 
     void exit_closes_the_window_without_a_question() {
-        form().Exit1->trigger();
+        form().fileExitAction->trigger();
         QVERIFY(!form().isVisible());
         QVERIFY(services().boxes.empty());
     }
 
     void alt_r_runs_the_calculation_and_alt_c_clears() {
-        form().Edit7->setText(QStringLiteral("20"));
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("20"));
         form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
         // A mnemonic presses its button the way a click does, after a short animation.
@@ -224,16 +262,17 @@ class StartupTest : public testing::UiFixture {
         QTRY_COMPARE(services().boxes.size(), std::size_t{1});
         QCOMPARE(services().boxes.front().text, std::string(kMsgRunFinished));
         QTest::keyClick(form().windowHandle(), Qt::Key_C, Qt::AltModifier);
-        QTRY_COMPARE(form().Edit5->text(), Q(kVerdictUnknown));
+        QTRY_COMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictUnknown));
     }
 
     // Qt reads a filter's patterns from ASCII parentheses at its end: a description that
     // already has them is used as it is, one with a full-width parenthesis gets them added.
     void dialog_filters_become_qt_filters() {
-        QCOMPARE(QtFilter(kSaveDialog2.filter), Q(kSaveDialog2.filter).section(u'|', 0, 0));
-        QVERIFY(QtFilter(kOpenDialog1.filter).endsWith(QStringLiteral(" (*.kek)")));
-        QCOMPARE(QtFilter(kSaveDialog2.filter).count(QStringLiteral("*.kek")), 1);
-        QCOMPARE(QtFilter(kOpenDialog1.filter).count(QStringLiteral("*.kek")), 2);
+        QCOMPARE(QtFilter(kKekSaveDialogDef.filter),
+                 Q(kKekSaveDialogDef.filter).section(u'|', 0, 0));
+        QVERIFY(QtFilter(kKekOpenDialogDef.filter).endsWith(QStringLiteral(" (*.kek)")));
+        QCOMPARE(QtFilter(kKekSaveDialogDef.filter).count(QStringLiteral("*.kek")), 1);
+        QCOMPARE(QtFilter(kKekOpenDialogDef.filter).count(QStringLiteral("*.kek")), 2);
     }
 };
 

@@ -37,11 +37,12 @@ class RunTest : public testing::UiFixture {
     Q_OBJECT
 
     void expectSeriesEmpty() {
-        for (const TChart* chart : {form().Chart1, form().Chart3}) {
+        for (const TChart* chart :
+             {form().densityPage->linearDensityChart, form().densityPage->logDensityChart}) {
             QCOMPARE(chart->PointCount(0), 0);
             QCOMPARE(chart->PointCount(1), 0);
         }
-        QCOMPARE(form().Chart2->PointCount(0), 0);
+        QCOMPARE(form().fermiPage->fermiChart->PointCount(0), 0);
     }
 
   private slots:
@@ -61,7 +62,7 @@ class RunTest : public testing::UiFixture {
         QCOMPARE(s.PlatformKind, 2);
         QCOMPARE(s.ResultCount, 6899);
 
-        const TStringGrid& grid = *form().StringGrid1;
+        const TStringGrid& grid = *form().resultPage->resultGrid;
         QCOMPARE(s.GridRowCount, 6902);
         QCOMPARE(grid.RowCount(), 6902);
         QCOMPARE(grid.Cell(0, 0), std::string(kGridHeaderTemperature));
@@ -71,21 +72,21 @@ class RunTest : public testing::UiFixture {
         QCOMPARE(grid.Cell(2, 6901), s.ElectronColumn.Element(6900));
         QCOMPARE(grid.model()->rowCount(), 6901);
 
-        QCOMPARE(form().ProgressBar1->maximum(), 6899);
-        QCOMPARE(form().Edit5->text(), Q(kVerdictElectron));
-        QCOMPARE(form().Edit8->text(), Q(kVerdictN));
-        QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
-        QCOMPARE(form().RichEdit1->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().progressBar->maximum(), 6899);
+        QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictElectron));
+        QCOMPARE(form().resultPage->typeEdit->text(), Q(kVerdictN));
+        QCOMPARE(form().resultPage->resultPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->richTextPane->toPlainText(), Q(kHeaderLine));
 
-        QCOMPARE(form().Chart1->PointCount(0), 6899);
-        QCOMPARE(form().Chart1->PointCount(1), 6899);
-        QCOMPARE(form().Chart2->PointCount(0), 6899);
-        QCOMPARE(form().Chart3->PointCount(0), 6899);
+        QCOMPARE(form().densityPage->linearDensityChart->PointCount(0), 6899);
+        QCOMPARE(form().densityPage->linearDensityChart->PointCount(1), 6899);
+        QCOMPARE(form().fermiPage->fermiChart->PointCount(0), 6899);
+        QCOMPARE(form().densityPage->logDensityChart->PointCount(0), 6899);
         // Ascending x: the highest plotted temperature, 699.8 K, comes first.
         const double lowestX = static_cast<double>(1000 / static_cast<long double>(699.8));
-        QCOMPARE(form().Chart1->PointX(0, 0), lowestX);
-        QCOMPARE(form().Chart2->PointX(0, 0), lowestX);
-        QCOMPARE(form().Chart1->PointX(0, 6898), 100.0);
+        QCOMPARE(form().densityPage->linearDensityChart->PointX(0, 0), lowestX);
+        QCOMPARE(form().fermiPage->fermiChart->PointX(0, 0), lowestX);
+        QCOMPARE(form().densityPage->linearDensityChart->PointX(0, 6898), 100.0);
     }
 
     void log_chart_leaves_out_densities_of_zero() {
@@ -96,8 +97,8 @@ class RunTest : public testing::UiFixture {
             if (s.HoleColumn.Element(static_cast<std::size_t>(i)) != "0") ++drawable;
         }
         QVERIFY(drawable < s.ResultCount);
-        QCOMPARE(form().Chart3->PointCount(1), drawable);
-        QCOMPARE(form().Chart1->PointCount(1), s.ResultCount);
+        QCOMPARE(form().densityPage->logDensityChart->PointCount(1), drawable);
+        QCOMPARE(form().densityPage->linearDensityChart->PointCount(1), s.ResultCount);
     }
 
     void refused_run_ends_early_and_keeps_grid_and_verdict_data() {
@@ -156,7 +157,7 @@ class RunTest : public testing::UiFixture {
         // A completed run first, so that what the refused one keeps can be seen.
         setTemperatures(QStringLiteral("10"), QStringLiteral("700"), QStringLiteral("10"));
         QCOMPARE(run().size(), std::size_t{1});
-        const TStringGrid& grid = *form().StringGrid1;
+        const TStringGrid& grid = *form().resultPage->resultGrid;
         const std::string lastRow = grid.Cell(0, 70);
         QCOMPARE(grid.RowCount(), 72);
 
@@ -178,19 +179,19 @@ class RunTest : public testing::UiFixture {
         QCOMPARE(s.HoleColumn.Count(), 0);
         QCOMPARE(s.RunCount, 1);
         expectSeriesEmpty();
-        QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
-        QCOMPARE(form().RichEdit1->toPlainText(), Q(kHeaderLine));
-        QCOMPARE(form().ProgressBar1->value(), 0);
-        QCOMPARE(form().ProgressBar1->maximum(), rangeSet ? 680 : 69);
+        QCOMPARE(form().resultPage->resultPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->richTextPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().progressBar->value(), 0);
+        QCOMPARE(form().progressBar->maximum(), rangeSet ? 680 : 69);
         QCOMPARE(grid.RowCount(), 72);
         QCOMPARE(grid.Cell(0, 70), lastRow);
-        QCOMPARE(form().Edit5->text(), Q(kVerdictElectron));
-        QCOMPARE(form().Label32->isVisible(), !noticeHidden);
-        QCOMPARE(form().Label33->isVisible(), !noticeHidden);
+        QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictElectron));
+        QCOMPARE(form().importantMark->isVisible(), !noticeHidden);
+        QCOMPARE(form().importantNotice->isVisible(), !noticeHidden);
     }
 
     void unknown_condition_kind_is_refused_with_m9() {
-        click(form().RadioButton2);
+        click(form().dopingPage->condition6Button);
         form().State.ConditionKind = 9;
         const std::vector<testing::ShownBox> boxes = run();
         QCOMPARE(boxes.size(), std::size_t{1});
@@ -216,32 +217,32 @@ class RunTest : public testing::UiFixture {
         QFETCH(bool, refused);
         form().State.PlatformKind = 7;
         services().platformId = id;
-        form().Edit7->setText(QStringLiteral("20"));
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("20"));
         const std::vector<testing::ShownBox> boxes = run();
         QCOMPARE(form().State.PlatformKind, kind);
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0].text, std::string(refused ? kMsgNotWindows : kMsgRunFinished));
-        if (refused) QCOMPARE(form().ProgressBar1->maximum(), 400);
+        if (refused) QCOMPARE(form().progressBar->maximum(), 400);
     }
 
     void notice_stays_after_first_run_and_goes_at_start_of_next() {
-        form().Edit7->setText(QStringLiteral("20"));
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("20"));
         run();
-        QVERIFY(form().Label32->isVisible());
-        QVERIFY(form().Label33->isVisible());
-        form().Edit1->setText(QStringLiteral("0"));
+        QVERIFY(form().importantMark->isVisible());
+        QVERIFY(form().importantNotice->isVisible());
+        form().dopingPage->donor1EnergyEdit->setText(QStringLiteral("0"));
         QCOMPARE(run().front().text, std::string(kMsgDonor1EnergyNotPositive));
-        QVERIFY(!form().Label32->isVisible());
-        QVERIFY(!form().Label33->isVisible());
+        QVERIFY(!form().importantMark->isVisible());
+        QVERIFY(!form().importantNotice->isVisible());
     }
 
     void refused_first_run_does_not_count() {
-        form().Edit6->setText(QStringLiteral("0"));
+        form().temperaturePage->startTemperatureEdit->setText(QStringLiteral("0"));
         run();
-        form().Edit6->setText(QStringLiteral("10"));
-        form().Edit7->setText(QStringLiteral("20"));
+        form().temperaturePage->startTemperatureEdit->setText(QStringLiteral("10"));
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("20"));
         run();
-        QVERIFY(form().Label32->isVisible());
+        QVERIFY(form().importantMark->isVisible());
         QCOMPARE(form().State.RunCount, 1);
     }
 
@@ -281,26 +282,26 @@ class RunTest : public testing::UiFixture {
         setTemperatures(start, end, step);
         QCOMPARE(run().front().text, std::string(kMsgRunFinished));
         QCOMPARE(form().State.TemperatureColumn.Count(), rows);
-        QCOMPARE(form().StringGrid1->RowCount(), gridRows);
-        QCOMPARE(form().Chart1->PointCount(0), points);
+        QCOMPARE(form().resultPage->resultGrid->RowCount(), gridRows);
+        QCOMPARE(form().densityPage->linearDensityChart->PointCount(0), points);
         QCOMPARE(form().State.ResultCount, points);
     }
 
     void unused_inputs_are_not_read() {
-        form().ComboBox2->setEditText(QStringLiteral("kein"));
-        form().Edit3->setText(QStringLiteral("?"));
-        form().Edit7->setText(QStringLiteral("20"));
+        form().dopingPage->acceptor1DensityBox->setEditText(QStringLiteral("kein"));
+        form().dopingPage->donor2EnergyEdit->setText(QStringLiteral("?"));
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("20"));
         QCOMPARE(run().front().text, std::string(kMsgRunFinished));
         QCOMPARE(form().State.Na1, 0.0);
         QCOMPARE(form().State.Nd1, 1e22);
     }
 
     void acceptor_only_gives_holes_and_p_type() {
-        click(form().RadioButton2);
-        form().Edit7->setText(QStringLiteral("20"));
+        click(form().dopingPage->condition6Button);
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("20"));
         run();
-        QCOMPARE(form().Edit5->text(), Q(kVerdictHole));
-        QCOMPARE(form().Edit8->text(), Q(kVerdictP));
+        QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictHole));
+        QCOMPARE(form().resultPage->typeEdit->text(), Q(kVerdictP));
     }
 
     // The concentration boxes take exactly what was typed: completing "1e" from their
@@ -314,8 +315,8 @@ class RunTest : public testing::UiFixture {
     }
     void typed_concentration_is_taken_as_typed() {
         QFETCH(QString, box);
-        click(form().RadioButton4);  // the condition that reads all four boxes
-        form().PageControl1->setCurrentWidget(form().TabSheet1);
+        click(form().dopingPage->condition4Button);  // the condition that reads all four boxes
+        form().pages->setCurrentWidget(form().dopingPage);
         auto* combo = form().findChild<QComboBox*>(box);
         QVERIFY(combo);
         combo->lineEdit()->clear();
@@ -334,7 +335,7 @@ class RunTest : public testing::UiFixture {
     // a run or a load of a single row the bar looks finished, after Clear empty; its range
     // stays 0 to 0.
     void progress_bar_without_steps_shows_finished_or_empty() {
-        QProgressBar& bar = *form().ProgressBar1;
+        QProgressBar& bar = *form().progressBar;
         auto looksLike = [&bar](int value) {
             QProgressBar reference(bar.parentWidget());
             reference.setGeometry(bar.geometry());
@@ -351,11 +352,11 @@ class RunTest : public testing::UiFixture {
         QCOMPARE(bar.maximum(), 0);
         QVERIFY(looksLike(1));
         services().fileAnswers.push_back(file);
-        form().NT1->trigger();
-        click(form().Button5);
+        form().fileSaveKekAction->trigger();
+        click(form().clearButton);
         QVERIFY(looksLike(0));
         services().fileAnswers.push_back(file);
-        form().NT2->trigger();
+        form().fileLoadKekAction->trigger();
         QCOMPARE(form().State.TemperatureColumn.Count(), 1);
         QCOMPARE(bar.maximum(), 0);
         QVERIFY(looksLike(1));
@@ -380,18 +381,18 @@ class RunTest : public testing::UiFixture {
         if (load) {
             shortResult();
             services().fileAnswers.push_back(file);
-            form().NT1->trigger();
+            form().fileSaveKekAction->trigger();
         }
         setTemperatures(QStringLiteral("10"), QStringLiteral("700"), QStringLiteral("0.1"));
         run();
         if (load) {
             services().fileAnswers.push_back(file);
-            form().NT2->trigger();
+            form().fileLoadKekAction->trigger();
         } else {
             shortResult();
         }
 
-        const TStringGrid& grid = *form().StringGrid1;
+        const TStringGrid& grid = *form().resultPage->resultGrid;
         QCOMPARE(grid.RowCount(), 13);
         QVERIFY(!grid.Cell(0, 11).empty());
         for (int r = 12; r <= 6901; ++r) {
@@ -407,8 +408,8 @@ class RunTest : public testing::UiFixture {
         run();
         setTemperatures(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("10"));
         run();
-        QCOMPARE(form().StringGrid1->RowCount(), 13);
-        QCOMPARE(form().StringGrid1->Cell(0, 1), std::string("100.0"));
+        QCOMPARE(form().resultPage->resultGrid->RowCount(), 13);
+        QCOMPARE(form().resultPage->resultGrid->Cell(0, 1), std::string("100.0"));
         QCOMPARE(form().State.TemperatureColumn.Count(), 11);
     }
 };

@@ -27,7 +27,8 @@ class PresetsTest : public testing::UiFixture {
   private slots:
     void selection_presets_inputs_and_codes_data() {
         QTest::addColumn<QStringList>("steps");
-        // Edit1, ComboBox1, Edit3, ComboBox3, Edit2, ComboBox2, Edit4, ComboBox4.
+        // donor1EnergyEdit, donor1DensityBox, donor2EnergyEdit, donor2DensityBox,
+        // acceptor1EnergyEdit, acceptor1DensityBox, acceptor2EnergyEdit, acceptor2DensityBox.
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("donor");
@@ -100,11 +101,11 @@ class PresetsTest : public testing::UiFixture {
     }
     void click_on_the_selected_button_changes_nothing() {
         QFETCH(QString, button);
-        form().Edit1->setText(QStringLiteral("12"));
-        form().Edit2->setText(QStringLiteral("34"));
+        form().dopingPage->donor1EnergyEdit->setText(QStringLiteral("12"));
+        form().dopingPage->acceptor1EnergyEdit->setText(QStringLiteral("34"));
         click(form().findChild<QRadioButton*>(button));
-        QCOMPARE(form().Edit1->text(), QStringLiteral("12"));
-        QCOMPARE(form().Edit2->text(), QStringLiteral("34"));
+        QCOMPARE(form().dopingPage->donor1EnergyEdit->text(), QStringLiteral("12"));
+        QCOMPARE(form().dopingPage->acceptor1EnergyEdit->text(), QStringLiteral("34"));
         QCOMPARE(form().State.ConditionKind, 0);
         QCOMPARE(form().State.DonorSpecies, 0);
         QCOMPARE(form().State.AcceptorSpecies, 0);
@@ -144,7 +145,7 @@ class PresetsTest : public testing::UiFixture {
             }
             return names;
         };
-        form().PageControl1->setCurrentWidget(frame->parentWidget());
+        form().pages->setCurrentWidget(frame->parentWidget());
         form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
 
@@ -167,29 +168,29 @@ class PresetsTest : public testing::UiFixture {
     }
 
     void silicon_clicked_or_pressed_stays_for_the_run() {
-        form().PageControl1->setCurrentWidget(form().TabSheet2);
-        QTest::mouseClick(form().RadioButton11, Qt::LeftButton);
-        QTest::keyClick(form().RadioButton11, Qt::Key_Space);
-        QVERIFY(form().RadioButton11->isChecked());
+        form().pages->setCurrentWidget(form().temperaturePage);
+        QTest::mouseClick(form().temperaturePage->siliconButton, Qt::LeftButton);
+        QTest::keyClick(form().temperaturePage->siliconButton, Qt::Key_Space);
+        QVERIFY(form().temperaturePage->siliconButton->isChecked());
         const std::vector<testing::ShownBox> boxes = run();
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes.front().text, std::string(kMsgRunFinished));
         QCOMPARE(form().State.Eg0, 1.17);
-        QCOMPARE(form().Edit5->text(), Q(kVerdictElectron));
-        QCOMPARE(form().Edit8->text(), Q(kVerdictN));
+        QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictElectron));
+        QCOMPARE(form().resultPage->typeEdit->text(), Q(kVerdictN));
     }
 
     void selection_by_code_runs_the_action() {
-        form().RadioButton5->setChecked(true);
+        form().dopingPage->condition3Button->setChecked(true);
         QCOMPARE(form().State.ConditionKind, 3);
-        QVERIFY(!form().RadioButton1->isChecked());
-        form().RadioButton15->setChecked(true);
+        QVERIFY(!form().dopingPage->condition1Button->isChecked());
+        form().temperaturePage->galliumButton->setChecked(true);
         QCOMPARE(form().State.AcceptorSpecies, 3);
-        QCOMPARE(form().Edit2->text(), QStringLiteral("72"));
+        QCOMPARE(form().dopingPage->acceptor1EnergyEdit->text(), QStringLiteral("72"));
     }
 
     void silicon_action_stores_the_material_constants() {
-        form().RadioButton11Click();
+        form().selectSilicon();
         QCOMPARE(form().State.BaseMaterial, 1);
         QCOMPARE(form().State.Eg0, 1.17);
         QCOMPARE(form().State.VarshniBeta, 636.0);

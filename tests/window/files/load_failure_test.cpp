@@ -105,19 +105,19 @@ class LoadFailureTest : public testing::FileFixture {
                s.GridRowCount,
                s.RunCount,
                s.PlatformKind,
-               form().StringGrid1->RowCount(),
+               form().resultPage->resultGrid->RowCount(),
                {},
                inputs(),
-               form().Edit6->text(),
-               form().Edit7->text(),
-               form().ComboBox5->currentText(),
+               form().temperaturePage->startTemperatureEdit->text(),
+               form().temperaturePage->endTemperatureEdit->text(),
+               form().temperaturePage->stepBox->currentText(),
                {}};
         for (int i = 0; i < s.TemperatureColumn.Count(); ++i) {
             k.temperatures.push_back(s.TemperatureColumn.Element(static_cast<std::size_t>(i)));
             k.holes.push_back(s.HoleColumn.Element(static_cast<std::size_t>(i)));
         }
         for (int row = 0; row < k.gridRows; ++row)
-            k.gridCells.push_back(form().StringGrid1->Cell(1, row));
+            k.gridCells.push_back(form().resultPage->resultGrid->Cell(1, row));
         for (const QRadioButton* b : form().findChildren<QRadioButton*>()) {
             if (b->isChecked()) k.selected << b->objectName();
         }
@@ -132,13 +132,13 @@ class LoadFailureTest : public testing::FileFixture {
     }
 
     void expectViewsReset() {
-        QCOMPARE(form().Edit5->text(), Q(kVerdictUnknown));
-        QCOMPARE(form().Edit8->text(), Q(kVerdictUnknown));
-        QCOMPARE(form().Chart1->PointCount(0), 0);
-        QCOMPARE(form().Chart2->PointCount(0), 0);
-        QCOMPARE(form().Chart3->PointCount(1), 0);
-        QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
-        QCOMPARE(form().RichEdit1->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictUnknown));
+        QCOMPARE(form().resultPage->typeEdit->text(), Q(kVerdictUnknown));
+        QCOMPARE(form().densityPage->linearDensityChart->PointCount(0), 0);
+        QCOMPARE(form().fermiPage->fermiChart->PointCount(0), 0);
+        QCOMPARE(form().densityPage->logDensityChart->PointCount(1), 0);
+        QCOMPARE(form().resultPage->resultPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->richTextPane->toPlainText(), Q(kHeaderLine));
     }
 
   private slots:
@@ -288,8 +288,8 @@ class LoadFailureTest : public testing::FileFixture {
         if (retry) {
             QCOMPARE(services().dialogs[1].startName, U8(bad));
             QCOMPARE(form().State.ResultFileName, U8(good));
-            QCOMPARE(form().Chart1->PointCount(0), 69);
-            QCOMPARE(form().Edit5->text(), Q(kVerdictElectron));
+            QCOMPARE(form().densityPage->linearDensityChart->PointCount(0), 69);
+            QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictElectron));
         } else {
             QCOMPARE(form().State.ResultFileName, U8(bad));
             Kept after = kept();
@@ -343,8 +343,9 @@ class LoadFailureTest : public testing::FileFixture {
         services().platformId = platformId;
         form().State.PlatformKind = kindBefore;
         services().dialogs.clear();
-        const std::vector<ShownBox> boxes = outcome == "dialog" ? command(form().NT2, std::nullopt)
-                                                                : commandWithoutDialog(form().NT2);
+        const std::vector<ShownBox> boxes = outcome == "dialog"
+                                                ? command(form().fileLoadKekAction, std::nullopt)
+                                                : commandWithoutDialog(form().fileLoadKekAction);
         QCOMPARE(boxes,
                  std::vector{outcome == "refused" ? Box(kMsgBoxNotNtFamily) : Box(kMsgBoxLoaded)});
         QCOMPARE(services().dialogs.size(), std::size_t{outcome == "dialog" ? 1u : 0u});
@@ -372,8 +373,8 @@ class LoadFailureTest : public testing::FileFixture {
         testing::WriteBytes(U8(file), Ke9());
         runAndType();
         services().platformId = platformId;
-        const std::vector<ShownBox> boxes =
-            refused ? commandWithoutDialog(form().N982) : command(form().N982, file);
+        const std::vector<ShownBox> boxes = refused ? commandWithoutDialog(form().fileLoadKe9Action)
+                                                    : command(form().fileLoadKe9Action, file);
         QCOMPARE(boxes, std::vector{refused ? Box(kMsgBoxNotWindows) : Box(kMsgBoxLoaded)});
         QCOMPARE(form().State.PlatformKind, kindAfter);
         QCOMPARE(form().State.ResultCount, refused ? 0 : 69);

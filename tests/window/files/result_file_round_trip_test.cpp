@@ -42,14 +42,17 @@ Column Elements(const TResultColumn& c) {
     return out;
 }
 
-Shown Snapshot(TForm1& f) {
+Shown Snapshot(MainWindow& f) {
     Shown s;
     s.T = Elements(f.State.TemperatureColumn);
     s.Ef = Elements(f.State.FermiColumn);
     s.n = Elements(f.State.ElectronColumn);
     s.p = Elements(f.State.HoleColumn);
-    for (auto [chart, series] :
-         {std::pair{f.Chart1, 0}, {f.Chart1, 1}, {f.Chart3, 0}, {f.Chart3, 1}, {f.Chart2, 0}}) {
+    for (auto [chart, series] : {std::pair{f.densityPage->linearDensityChart, 0},
+                                 {f.densityPage->linearDensityChart, 1},
+                                 {f.densityPage->logDensityChart, 0},
+                                 {f.densityPage->logDensityChart, 1},
+                                 {f.fermiPage->fermiChart, 0}}) {
         std::vector<double> x, y;
         for (int i = 0; i < chart->PointCount(series); ++i) {
             x.push_back(chart->PointX(series, i));
@@ -58,9 +61,9 @@ Shown Snapshot(TForm1& f) {
         s.x.push_back(x);
         s.y.push_back(y);
     }
-    s.carrier = f.Edit5->text();
-    s.type = f.Edit8->text();
-    s.gridRows = f.StringGrid1->RowCount();
+    s.carrier = f.resultPage->carrierEdit->text();
+    s.type = f.resultPage->typeEdit->text();
+    s.gridRows = f.resultPage->resultGrid->RowCount();
     return s;
 }
 
@@ -85,12 +88,13 @@ class ResultFileRoundTripTest : public testing::FileFixture {
     // is left in the window.
     void changeEverything() {
         QFETCH(QStringList, selected);
-        click(form().Button5);
+        click(form().clearButton);
         perform({"RadioButton2",
                  selected.contains("RadioButton13") ? "RadioButton9" : "RadioButton13",
                  selected.contains("RadioButton14") ? "RadioButton10" : "RadioButton14", "Edit6=20",
                  "Edit7=30"});
-        form().ComboBox5->setCurrentIndex(form().ComboBox5->currentIndex() == 2 ? 0 : 2);
+        form().temperaturePage->stepBox->setCurrentIndex(
+            form().temperaturePage->stepBox->currentIndex() == 2 ? 0 : 2);
     }
 
     // The selections, codes and inputs a load restores.
@@ -106,9 +110,9 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QCOMPARE(s.Nd1, StrToFloat(U8(parameters[1])));
         QCOMPARE(s.Na1, StrToFloat(U8(parameters[5])));
         QCOMPARE(inputs(), restored);
-        QCOMPARE(form().Edit6->text(), parameters[9]);
-        QCOMPARE(form().Edit7->text(), parameters[10]);
-        QCOMPARE(form().ComboBox5->currentText(), parameters[11]);
+        QCOMPARE(form().temperaturePage->startTemperatureEdit->text(), parameters[9]);
+        QCOMPARE(form().temperaturePage->endTemperatureEdit->text(), parameters[10]);
+        QCOMPARE(form().temperaturePage->stepBox->currentText(), parameters[11]);
     }
 
     void expectSameCharts(const Shown& loaded, const Shown& ran, int k) {
@@ -122,8 +126,8 @@ class ResultFileRoundTripTest : public testing::FileFixture {
     }
 
     void expectViewsAfterLoad() {
-        QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
-        QCOMPARE(form().RichEdit1->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->resultPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->richTextPane->toPlainText(), Q(kHeaderLine));
         QCOMPARE(form().State.PlatformKind, 2);
     }
 
@@ -134,7 +138,8 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QTest::addColumn<QStringList>("parameters");
         // Condition, donor and acceptor buttons selected after the load.
         QTest::addColumn<QStringList>("selected");
-        // Edit1, ComboBox1, Edit3, ComboBox3, Edit2, ComboBox2, Edit4, ComboBox4.
+        // donor1EnergyEdit, donor1DensityBox, donor2EnergyEdit, donor2DensityBox,
+        // acceptor1EnergyEdit, acceptor1DensityBox, acceptor2EnergyEdit, acceptor2DensityBox.
         QTest::addColumn<QStringList>("restored");
         const QString n = Q(kNotSet);
 
@@ -178,10 +183,10 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QCOMPARE(form().State.ResultCount, rows);
 
         const QString first = In(dir, "first.kek");
-        QCOMPARE(command(form().NT1, first), std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(command(form().fileSaveKekAction, first), std::vector{Box(kMsgBoxSaved)});
         QCOMPARE(services().dialogs.back().name, std::string("SaveDialog2"));
         QCOMPARE(services().dialogs.back().startName, std::string());
-        QVERIFY(form().SaveDialog2.Definition.overwritePrompt);
+        QVERIFY(form().kekSaveDialog.Definition.overwritePrompt);
         QCOMPARE(form().State.ResultFileName, U8(first));
         // The header, the parameters and rows 0 to K inclusive, as the Run wrote them.
         const std::vector<std::string> saved = CrLfLines(ReadBytes(U8(first)));
@@ -190,11 +195,11 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         for (int i = 0; i < 15; ++i)
             QCOMPARE(Q(saved[static_cast<std::size_t>(i) + 1]), parameters[i]);
         for (std::size_t i = 0; i <= k; ++i) QCOMPARE(saved[16 + i], Row(ran, i));
-        QCOMPARE(PaneLines(form().Memo1->toPlainText()).size(),
+        QCOMPARE(PaneLines(form().resultPage->resultPane->toPlainText()).size(),
                  static_cast<qsizetype>(saved.size()));
 
         changeEverything();
-        QCOMPARE(command(form().NT2, first), std::vector{Box(kMsgBoxLoaded)});
+        QCOMPARE(command(form().fileLoadKekAction, first), std::vector{Box(kMsgBoxLoaded)});
         QCOMPARE(services().dialogs.back().name, std::string("OpenDialog1"));
         QCOMPARE(services().dialogs.back().startName, U8(first));
         expectRestoredInputs();
@@ -215,21 +220,21 @@ class ResultFileRoundTripTest : public testing::FileFixture {
             QVERIFY(!loaded.T[i].ends_with(".0"));
             QVERIFY(!loaded.Ef[i].ends_with('0'));
         }
-        const TStringGrid& grid = *form().StringGrid1;
+        const TStringGrid& grid = *form().resultPage->resultGrid;
         QCOMPARE(grid.RowCount(), rows + 3);
         QCOMPARE(grid.Cell(1, 0), std::string(kGridHeaderFermiLevel));
         for (std::size_t i = 0; i <= k; ++i) {
             QCOMPARE(grid.Cell(0, static_cast<int>(i) + 1), loaded.T[i]);
             QCOMPARE(grid.Cell(3, static_cast<int>(i) + 1), loaded.p[i]);
         }
-        QCOMPARE(form().ProgressBar1->maximum(), rows);
-        QCOMPARE(form().ProgressBar1->value(), rows);
+        QCOMPARE(form().progressBar->maximum(), rows);
+        QCOMPARE(form().progressBar->value(), rows);
         expectSameCharts(loaded, ran, rows);
-        QVERIFY(form().Memo3->toPlainText().isEmpty());
+        QVERIFY(form().dopingPage->settingsPane->toPlainText().isEmpty());
 
         // Saved again at once: the same header and parameters, the rows in the loaded form.
         const QString second = In(dir, "second.kek");
-        QCOMPARE(command(form().NT1, second), std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(command(form().fileSaveKekAction, second), std::vector{Box(kMsgBoxSaved)});
         QCOMPARE(services().dialogs.back().startName, U8(first));
         const std::vector<std::string> again = CrLfLines(ReadBytes(U8(second)));
         QCOMPARE(again.size(), saved.size());
@@ -249,17 +254,17 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         if (QTest::currentTestFailed()) return;
 
         const QString first = In(dir, "first.ke9");
-        QCOMPARE(command(form().N981, first), std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(command(form().fileSaveKe9Action, first), std::vector{Box(kMsgBoxSaved)});
         QCOMPARE(services().dialogs.back().name, std::string("SaveDialog3"));
-        QVERIFY(form().SaveDialog3.Definition.overwritePrompt);
+        QVERIFY(form().ke9SaveDialog.Definition.overwritePrompt);
         const std::string bytes = ReadBytes(U8(first));
         QStringList saved;
         for (const std::string& line : CrLfLines(bytes)) saved << Q(line);
         QCOMPARE(saved, parameters);
-        QCOMPARE(PaneLines(form().Memo3->toPlainText()), parameters);
+        QCOMPARE(PaneLines(form().dopingPage->settingsPane->toPlainText()), parameters);
 
         changeEverything();
-        QCOMPARE(command(form().N982, first), std::vector{Box(kMsgBoxLoaded)});
+        QCOMPARE(command(form().fileLoadKe9Action, first), std::vector{Box(kMsgBoxLoaded)});
         QCOMPARE(services().dialogs.back().name, std::string("OpenDialog2"));
         QCOMPARE(services().dialogs.back().startName, U8(first));
         expectRestoredInputs();
@@ -273,17 +278,17 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QCOMPARE(loaded.n, ran.n);
         QCOMPARE(loaded.p, ran.p);
         QCOMPARE(loaded.gridRows, ran.gridRows);
-        const TStringGrid& grid = *form().StringGrid1;
+        const TStringGrid& grid = *form().resultPage->resultGrid;
         for (std::size_t i = 0; i < loaded.T.size(); ++i) {
             QCOMPARE(grid.Cell(0, static_cast<int>(i) + 1), loaded.T[i]);
             QCOMPARE(grid.Cell(2, static_cast<int>(i) + 1), loaded.n[i]);
         }
-        QCOMPARE(form().ProgressBar1->maximum(), form().State.StepCount);
+        QCOMPARE(form().progressBar->maximum(), form().State.StepCount);
         expectSameCharts(loaded, ran, rows);
 
         // Saved again at once: the same fifteen lines.
         const QString second = In(dir, "second.ke9");
-        QCOMPARE(command(form().N981, second), std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(command(form().fileSaveKe9Action, second), std::vector{Box(kMsgBoxSaved)});
         QCOMPARE(services().dialogs.back().startName, U8(first));
         QCOMPARE(ReadBytes(U8(second)), bytes);
     }
@@ -321,7 +326,7 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QVERIFY(selected("RadioButton15"));
         QCOMPARE(inputs(), (QStringList{n, n, n, n, "72", "1E16", n, n}));
         QCOMPARE(form().State.ConditionKind, 6);
-        QCOMPARE(form().Edit5->text(), Q(kVerdictHole));
+        QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictHole));
     }
 
     // The code 0 (no species recorded yet), which no button has, leaves its group's
@@ -361,9 +366,11 @@ class ResultFileRoundTripTest : public testing::FileFixture {
                                 .arg(donorCode)
                                 .arg(acceptorCode)
                                 .toUtf8());
-        QCOMPARE(command(form().N982, file), std::vector{Box(kMsgBoxLoaded)});
+        QCOMPARE(command(form().fileLoadKe9Action, file), std::vector{Box(kMsgBoxLoaded)});
         for (const QString& name : selected) QVERIFY2(this->selected(name), qPrintable(name));
-        for (QGroupBox* group : {form().RadioGroup1, form().GroupBox4, form().GroupBox5}) {
+        for (QGroupBox* group :
+             {form().dopingPage->conditionGroup, form().temperaturePage->donorSpeciesGroup,
+              form().temperaturePage->acceptorSpeciesGroup}) {
             int checked = 0;
             for (const QRadioButton* b : group->findChildren<QRadioButton*>())
                 checked += b->isChecked();

@@ -32,7 +32,8 @@ class SaveCommandTest : public testing::FileFixture {
 
     // The lines a save leaves in its staging pane.
     qsizetype stagedLines(const QString& save) {
-        const QPlainTextEdit* pane = save == "N981" ? form().Memo3 : form().Memo1;
+        const QPlainTextEdit* pane =
+            save == "N981" ? form().dopingPage->settingsPane : form().resultPage->resultPane;
         return PaneLines(pane->toPlainText()).size();
     }
 
@@ -89,8 +90,8 @@ class SaveCommandTest : public testing::FileFixture {
         QCOMPARE(commandWithoutDialog(action(save)),
                  std::vector{ErrorBox(FormatMessage(kMsgNotANumber, "1e16x"))});
         QVERIFY(services().dialogs.empty());
-        QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
-        QVERIFY(form().Memo3->toPlainText().isEmpty());
+        QCOMPARE(form().resultPage->resultPane->toPlainText(), Q(kHeaderLine));
+        QVERIFY(form().dopingPage->settingsPane->toPlainText().isEmpty());
     }
 
     // Both result-file saves start from the last name of any dialog and ask before they
@@ -112,10 +113,10 @@ class SaveCommandTest : public testing::FileFixture {
         perform({"ComboBox5=10"});
         QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         const QString exported = In(dir, "rows.txt");
-        QCOMPARE(command(form().Close1, exported), std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(command(form().fileExportTextAction, exported), std::vector{Box(kMsgBoxSaved)});
         const QString file = In(dir, "result");
         testing::WriteBytes(U8(file), QByteArray(100000, 'x'));
-        auto* saveDialog = dialog == "SaveDialog2" ? &form().SaveDialog2 : &form().SaveDialog3;
+        auto* saveDialog = dialog == "SaveDialog2" ? &form().kekSaveDialog : &form().ke9SaveDialog;
         QVERIFY(!saveDialog->Definition.overwritePrompt);
 
         QCOMPARE(command(action(save), file), std::vector{Box(kMsgBoxSaved)});
@@ -143,8 +144,8 @@ class SaveCommandTest : public testing::FileFixture {
         QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         QCOMPARE(form().State.PlatformKind, kind);
         const QString file = In(dir, "result.kek");
-        QCOMPARE(command(form().NT1, file), std::vector{Box(kMsgBoxSaved)});
-        QVERIFY(form().SaveDialog2.Definition.overwritePrompt);
+        QCOMPARE(command(form().fileSaveKekAction, file), std::vector{Box(kMsgBoxSaved)});
+        QVERIFY(form().kekSaveDialog.Definition.overwritePrompt);
         const std::string bytes = ReadBytes(U8(file));
         const std::vector<std::string> saved = CrLfLines(bytes);
         QCOMPARE(saved.size(), std::size_t(16 + 70));
@@ -185,9 +186,9 @@ class SaveCommandTest : public testing::FileFixture {
             if (step == "Run") {
                 run();
             } else if (step == "Clear") {
-                click(form().Button5);
+                click(form().clearButton);
             } else if (step == "cancelled .ke9 load") {
-                QCOMPARE(command(form().N982, std::nullopt), std::vector{Box(kMsgBoxLoaded)});
+                QCOMPARE(command(form().fileLoadKe9Action, std::nullopt), std::vector{Box(kMsgBoxLoaded)});
             } else {
                 perform({step});
             }

@@ -128,33 +128,33 @@ class SaveLoadPropertyTest : public testing::FileFixture {
              }},
             {"Clear",
              [this] {
-                 click(form().Button5);
+                 click(form().clearButton);
                  wholeResult_ = false;
              }},
             {"cancelled .ke9 load",
              [this] {
-                 load(form().N982, std::nullopt, kMsgBoxLoaded);
+                 load(form().fileLoadKe9Action, std::nullopt, kMsgBoxLoaded);
                  wholeResult_ = false;
              }},
             {"refused .ke9 load",
              [this] {
-                 load(form().N982,
+                 load(form().fileLoadKe9Action,
                       pick(std::vector{In(*dir_, "unreadable.ke9"), In(*dir_, "backwards.ke9")}),
                       std::nullopt);
                  wholeResult_ = false;
              }},
             {".ke9 load",
              [this] {
-                 load(form().N982, In(*dir_, "good.ke9"), kMsgBoxLoaded);
+                 load(form().fileLoadKe9Action, In(*dir_, "good.ke9"), kMsgBoxLoaded);
                  wholeResult_ = true;
              }},
             {".kek load",
              [this] {
-                 load(form().NT2, In(*dir_, "good.kek"), kMsgBoxLoaded);
+                 load(form().fileLoadKekAction, In(*dir_, "good.kek"), kMsgBoxLoaded);
                  wholeResult_ = true;
              }},
-            {"cancelled .kek load", [this] { load(form().NT2, std::nullopt, kMsgBoxLoaded); }},
-            {"refused .kek load", [this] { load(form().NT2, In(*dir_, "cut.kek"), std::nullopt); }},
+            {"cancelled .kek load", [this] { load(form().fileLoadKekAction, std::nullopt, kMsgBoxLoaded); }},
+            {"refused .kek load", [this] { load(form().fileLoadKekAction, In(*dir_, "cut.kek"), std::nullopt); }},
             {"condition",
              [this, radio] {
                  radio(pick(std::vector{"RadioButton1", "RadioButton2", "RadioButton3",
@@ -167,10 +167,10 @@ class SaveLoadPropertyTest : public testing::FileFixture {
                                         "RadioButton16"}))();
              }},
             {"save .kek",
-             [this] { save(form().NT1, "kek", [](const std::string& f) { ReadKekFile(f); }); }},
+             [this] { save(form().fileSaveKekAction, "kek", [](const std::string& f) { ReadKekFile(f); }); }},
             {"save .ke9",
              [this] {
-                 save(form().N981, "ke9", [](const std::string& f) { ReadKe9File(f, {}); });
+                 save(form().fileSaveKe9Action, "ke9", [](const std::string& f) { ReadKe9File(f, {}); });
              }},
         };
     }

@@ -64,7 +64,7 @@ class TextExportTest : public testing::FileFixture {
         QCOMPARE(s.ResultCount, 6899);
 
         const QString file = In(dir, "plot32.txt");
-        QCOMPARE(command(form().Close1, file), std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(command(form().fileExportTextAction, file), std::vector{Box(kMsgBoxSaved)});
         const std::string bytes = ReadBytes(U8(file));
         const std::vector<std::string> rows = richText ? Paragraphs(bytes) : CrLfLines(bytes);
         QCOMPARE(rows.size(), std::size_t{6899});
@@ -75,10 +75,10 @@ class TextExportTest : public testing::FileFixture {
         QCOMPARE(bytes.ends_with("}\r\n"), richText);
 
         // The pane that took the rows holds them alone; the other is empty.
-        const QString written =
-            richText ? form().RichEdit1->toPlainText() : form().Memo1->toPlainText();
-        const QString other =
-            richText ? form().Memo1->toPlainText() : form().RichEdit1->toPlainText();
+        const QString written = richText ? form().resultPage->richTextPane->toPlainText()
+                                         : form().resultPage->resultPane->toPlainText();
+        const QString other = richText ? form().resultPage->resultPane->toPlainText()
+                                       : form().resultPage->richTextPane->toPlainText();
         QCOMPARE(PaneLines(written).size(), 6899);
         QCOMPARE(PaneLines(written).front(), Q(rows.front()));
         QVERIFY(other.isEmpty());
@@ -100,22 +100,23 @@ class TextExportTest : public testing::FileFixture {
             perform(before);
             QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         }
-        if (clear) click(form().Button5);
+        if (clear) click(form().clearButton);
         const QString file = In(dir, "empty.txt");
-        QCOMPARE(command(form().Close1, file), std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(command(form().fileExportTextAction, file), std::vector{Box(kMsgBoxSaved)});
         QVERIFY(QFileInfo::exists(file));
         QCOMPARE(ReadBytes(U8(file)), std::string());
-        QVERIFY(form().Memo1->toPlainText().isEmpty());
-        QVERIFY(form().RichEdit1->toPlainText().isEmpty());
+        QVERIFY(form().resultPage->resultPane->toPlainText().isEmpty());
+        QVERIFY(form().resultPage->richTextPane->toPlainText().isEmpty());
     }
 
     void cancelled_export_writes_nothing_and_still_reports() {
         QTemporaryDir dir;
         QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
-        QCOMPARE(command(form().Close1, std::nullopt), std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(command(form().fileExportTextAction, std::nullopt),
+                 std::vector{Box(kMsgBoxSaved)});
         QVERIFY(QDir(dir.path()).isEmpty());
-        QVERIFY(form().Memo1->toPlainText().isEmpty());
-        QVERIFY(form().RichEdit1->toPlainText().isEmpty());
+        QVERIFY(form().resultPage->resultPane->toPlainText().isEmpty());
+        QVERIFY(form().resultPage->richTextPane->toPlainText().isEmpty());
         QCOMPARE(form().State.ResultFileName, std::string());
     }
 
@@ -127,18 +128,19 @@ class TextExportTest : public testing::FileFixture {
         QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
         const QString text = In(dir, "rows.txt");
         testing::WriteBytes(U8(text), "an older file, longer than what replaces it ........");
-        QCOMPARE(command(form().Close1, text), std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(command(form().fileExportTextAction, text), std::vector{Box(kMsgBoxSaved)});
         QCOMPARE(services().dialogs.back().name, std::string("SaveDialog1"));
         QCOMPARE(services().dialogs.back().startName, std::string());
-        QVERIFY(form().SaveDialog1.Definition.overwritePrompt);
+        QVERIFY(form().exportDialog.Definition.overwritePrompt);
         QCOMPARE(CrLfLines(ReadBytes(U8(text))).size(), std::size_t{69});
         QCOMPARE(form().State.ResultFileName, U8(text));
 
         const QString kek = In(dir, "result.kek");
-        QCOMPARE(command(form().NT1, kek), std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(command(form().fileSaveKekAction, kek), std::vector{Box(kMsgBoxSaved)});
         QCOMPARE(services().dialogs.back().startName, U8(text));
 
-        QCOMPARE(command(form().Close1, std::nullopt), std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(command(form().fileExportTextAction, std::nullopt),
+                 std::vector{Box(kMsgBoxSaved)});
         QCOMPARE(services().dialogs.back().startName, U8(text));
         QCOMPARE(form().State.ResultFileName, U8(kek));
     }

@@ -15,7 +15,7 @@ void UiFixture::init() {
     unexpectedWindows_.clear();
     auto services = std::make_unique<ScriptedServices>();
     services_ = services.get();
-    form_ = std::make_unique<TForm1>(std::move(services));
+    form_ = std::make_unique<MainWindow>(std::move(services));
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 
@@ -47,14 +47,14 @@ void UiFixture::click(QAbstractButton* button) {
 
 std::vector<ShownBox> UiFixture::run() {
     services_->boxes.clear();
-    click(form_->Button1);
+    click(form_->runButton);
     return services_->boxes;
 }
 
 void UiFixture::setTemperatures(const QString& start, const QString& end, const QString& step) {
-    form_->Edit6->setText(start);
-    form_->Edit7->setText(end);
-    form_->ComboBox5->setCurrentText(step);
+    form_->temperaturePage->startTemperatureEdit->setText(start);
+    form_->temperaturePage->endTemperatureEdit->setText(end);
+    form_->temperaturePage->stepBox->setCurrentText(step);
 }
 
 void UiFixture::perform(const QStringList& steps) {

@@ -6,21 +6,21 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "support/scripted_services.h"
 
 class QAbstractButton;
 
 namespace fermi::window::testing {
 
-// The base of every window test: a fresh, shown TForm1 per test function with scripted
+// The base of every window test: a fresh, shown MainWindow per test function with scripted
 // services, and a watchdog that closes any real modal window (which a handler must never
 // open) and fails the test instead of hanging.
 class UiFixture : public QObject {
     Q_OBJECT
 
   protected:
-    TForm1& form() { return *form_; }
+    MainWindow& form() { return *form_; }
     ScriptedServices& services() { return *services_; }
 
     /// Clicks a button as the user would (a selected radio button stays selected).
@@ -37,7 +37,7 @@ class UiFixture : public QObject {
     void cleanup();
 
   private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     ScriptedServices* services_ = nullptr;
     QTimer watchdog_;
     QStringList unexpectedWindows_;

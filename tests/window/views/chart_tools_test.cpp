@@ -82,15 +82,19 @@ class ChartToolsTest : public testing::UiFixture {
 
     // Shows the page holding a chart, the chart itself in view.
     void showChart(TChart* c) {
-        if (c == form().Chart3) click(form().Button3);
-        if (c == form().Chart1) click(form().Button4);
-        form().PageControl1->setCurrentWidget(c == form().Chart2 ? form().TabSheet5
-                                                                 : form().TabSheet4);
+        if (c == form().densityPage->logDensityChart) click(form().densityPage->logViewButton);
+        if (c == form().densityPage->linearDensityChart)
+            click(form().densityPage->linearViewButton);
+        form().pages->setCurrentWidget(c == form().fermiPage->fermiChart
+                                           ? static_cast<QWidget*>(form().fermiPage)
+                                           : form().densityPage);
         QApplication::processEvents();
     }
 
     // The cells of a result row as the grid shows them.
-    QString gridCell(int col, int row) { return Q(form().StringGrid1->Cell(col, row + 1)); }
+    QString gridCell(int col, int row) {
+        return Q(form().resultPage->resultGrid->Cell(col, row + 1));
+    }
 
     // Triggers an item of a chart's context menu after opening it as the user does.
     void chooseFromMenu(TChart* c, const char* item) {
@@ -161,9 +165,10 @@ class ChartToolsTest : public testing::UiFixture {
     }
 
     void readout_stays_hidden_without_points() {
-        showChart(form().Chart2);
-        MoveMouse(form().Chart2->PlotArea(), form().Chart2->PlotArea()->rect().center());
-        QCOMPARE(form().Chart2->Readout(), QString());
+        showChart(form().fermiPage->fermiChart);
+        MoveMouse(form().fermiPage->fermiChart->PlotArea(),
+                  form().fermiPage->fermiChart->PlotArea()->rect().center());
+        QCOMPARE(form().fermiPage->fermiChart->Readout(), QString());
     }
 
     void copy_gives_the_rows_of_the_chart_data() {
@@ -264,7 +269,7 @@ class ChartToolsTest : public testing::UiFixture {
         } else if (restore == u"run") {
             run();
         } else {
-            click(form().Button5);
+            click(form().clearButton);
         }
         QApplication::processEvents();
         QCOMPARE(c->HorizontalView(), fullX);
@@ -298,7 +303,7 @@ class ChartToolsTest : public testing::UiFixture {
         if (magic == "%PDF") QVERIFY(c->SavePicture(emptyPdf));
         run();
         if (chart == u"Chart4") {
-            form().PageControl1->setCurrentWidget(form().TabSheet6);
+            form().pages->setCurrentWidget(form().diagnosticsPage);
         } else {
             showChart(c);
         }
@@ -338,13 +343,13 @@ class ChartToolsTest : public testing::UiFixture {
     void picture_refuses_other_kinds_and_cancel_writes_nothing() {
         QTemporaryDir dir;
         run();
-        showChart(form().Chart2);
+        showChart(form().fermiPage->fermiChart);
         services().fileAnswers.push_back(U8(dir.filePath(QStringLiteral("fermi.jpg"))));
         services().fileAnswers.push_back(std::nullopt);
         services().boxes.clear();
 
-        chooseFromMenu(form().Chart2, "SavePicture");
-        chooseFromMenu(form().Chart2, "SavePicture");
+        chooseFromMenu(form().fermiPage->fermiChart, "SavePicture");
+        chooseFromMenu(form().fermiPage->fermiChart, "SavePicture");
 
         QCOMPARE(services().boxes.size(), std::size_t{1});
         QCOMPARE(services().boxes[0].title, std::string(kTitleError));
@@ -358,7 +363,7 @@ class ChartToolsTest : public testing::UiFixture {
         const std::string path = "/nonexistent-folder/fermi.png";
         services().fileAnswers.push_back(path);
         services().boxes.clear();
-        chooseFromMenu(form().Chart2, "SavePicture");
+        chooseFromMenu(form().fermiPage->fermiChart, "SavePicture");
         QCOMPARE(services().boxes.size(), std::size_t{1});
         QCOMPARE(services().boxes[0].text, std::string(kPictureNotWritten) + path);
     }

@@ -14,9 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/form_texts.h"
 #include "app/qt_text.h"
 #include "app/string_grid.h"
+#include "app/window_texts.h"
 #include "calc/diagnostics.h"
 #include "support/ui_fixture.h"
 #include "views/chart.h"
@@ -29,10 +29,10 @@ using namespace fermi::window;
 class DiagnosticsPageTest : public testing::UiFixture {
     Q_OBJECT
 
-    TDiagnosticsPage& page() { return *form().TabSheet6; }
+    TDiagnosticsPage& page() { return *form().diagnosticsPage; }
     QAbstractItemModel& table() { return *page().Table()->model(); }
     QString tabText() {
-        return form().PageControl1->tabText(form().PageControl1->indexOf(form().TabSheet6));
+        return form().pages->tabText(form().pages->indexOf(form().diagnosticsPage));
     }
     QString cell(int row, int col) { return table().index(row, col).data().toString(); }
     QStringList titles() {
@@ -52,17 +52,17 @@ class DiagnosticsPageTest : public testing::UiFixture {
     void expectEmpty() {
         QCOMPARE(table().rowCount(), 0);
         QCOMPARE(page().Note(), QString());
-        QCOMPARE(tabText(), Q(kTabSheet6));
+        QCOMPARE(tabText(), Q(kDiagnosticsPageText));
         QCOMPARE(fractionPoints(), (QList<int>{0, 0, 0, 0}));
     }
 
   private slots:
     void page_follows_the_results_tab() {
-        QTabWidget& pages = *form().PageControl1;
+        QTabWidget& pages = *form().pages;
         QCOMPARE(pages.count(), 6);
-        QCOMPARE(pages.indexOf(form().TabSheet5), 4);
-        QCOMPARE(pages.indexOf(form().TabSheet6), 5);
-        QCOMPARE(pages.currentWidget(), form().TabSheet2);
+        QCOMPARE(pages.indexOf(form().fermiPage), 4);
+        QCOMPARE(pages.indexOf(form().diagnosticsPage), 5);
+        QCOMPARE(pages.currentWidget(), form().temperaturePage);
         expectEmpty();
     }
 
@@ -76,7 +76,7 @@ class DiagnosticsPageTest : public testing::UiFixture {
         // Row r of the page is row r of the result table.
         for (int r : {0, 567, 3000, 6900}) {
             QCOMPARE(cell(r, 0), QString::number(r));
-            QCOMPARE(cell(r, 1), Q(form().StringGrid1->Cell(0, r + 1)));
+            QCOMPARE(cell(r, 1), Q(form().resultPage->resultGrid->Cell(0, r + 1)));
         }
         // Around 60 K the solver misses the tolerance in double precision: the row's
         // evaluations and imbalance stand out, a sound row's do not.
@@ -87,7 +87,7 @@ class DiagnosticsPageTest : public testing::UiFixture {
         const QString warning = Q(DiagnosticsWarning(s.Diagnostics, s.ColumnRows()));
         QVERIFY(warning.startsWith(QStringLiteral("100 回の評価で許容誤差に届かなかった行が")));
         QCOMPARE(page().Note(), warning);
-        QCOMPARE(tabText(), Q(kWarningMark) + Q(kTabSheet6));
+        QCOMPARE(tabText(), Q(kWarningMark) + Q(kDiagnosticsPageText));
         QCOMPARE(fractionPoints(), (QList<int>{6901, 0, 0, 0}));
         QCOMPARE(page().Chart()->PointX(0, 0), 1000 / s.Diagnostics.back().Temperature);
     }
@@ -132,12 +132,13 @@ class DiagnosticsPageTest : public testing::UiFixture {
         QFETCH(QString, note);
         QFETCH(QStringList, fractions);
         click(form().findChild<QAbstractButton*>(condition));
-        form().ComboBox1->setEditText(nd1);
+        form().dopingPage->donor1DensityBox->setEditText(nd1);
         setTemperatures(start, end, QStringLiteral("1"));
         run();
         QCOMPARE(page().Note(), note);
         const bool warns = note != Q(kDiagnosticsSound);
-        QCOMPARE(tabText(), warns ? Q(kWarningMark) + Q(kTabSheet6) : Q(kTabSheet6));
+        QCOMPARE(tabText(),
+                 warns ? Q(kWarningMark) + Q(kDiagnosticsPageText) : Q(kDiagnosticsPageText));
         QCOMPARE(table().rowCount(), rows);
         QCOMPARE(fractionPoints().count(rows), fractions.size());
         QCOMPARE(titles().mid(4, fractions.size()), fractions);
@@ -146,7 +147,7 @@ class DiagnosticsPageTest : public testing::UiFixture {
 
     void clear_empties_the_page() {
         run();
-        click(form().Button5);
+        click(form().clearButton);
         expectEmpty();
     }
 
@@ -165,17 +166,17 @@ class DiagnosticsPageTest : public testing::UiFixture {
         const std::string kek = U8(dir.filePath(QStringLiteral("result.kek")));
         const std::string ke9 = U8(dir.filePath(QStringLiteral("result.ke9")));
         services().fileAnswers = {kek, kek, ke9, ke9};
-        form().NT1->trigger();
-        form().NT2->trigger();
+        form().fileSaveKekAction->trigger();
+        form().fileLoadKekAction->trigger();
         QVERIFY(form().State.ColumnRows() > 0);
         QCOMPARE(page().Note(), Q(kDiagnosticsAbsent));
         QCOMPARE(table().rowCount(), 0);
-        QCOMPARE(tabText(), Q(kTabSheet6));
+        QCOMPARE(tabText(), Q(kDiagnosticsPageText));
         QCOMPARE(fractionPoints(), (QList<int>{0, 0, 0, 0}));
 
         // The 9x-family file holds the inputs only: its load computes the rows again.
-        form().N981->trigger();
-        form().N982->trigger();
+        form().fileSaveKe9Action->trigger();
+        form().fileLoadKe9Action->trigger();
         QCOMPARE(table().rowCount(), 11);
         QCOMPARE(page().Note(), Q(kDiagnosticsSound));
     }
@@ -184,7 +185,7 @@ class DiagnosticsPageTest : public testing::UiFixture {
         setTemperatures("290", "293", "1");
         run();
         TCopyTableView& view = *page().Table();
-        form().PageControl1->setCurrentWidget(form().TabSheet6);
+        form().pages->setCurrentWidget(form().diagnosticsPage);
         view.setFocus();
         QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);

@@ -29,7 +29,7 @@ Q_DECLARE_METATYPE(GridCell)
 class GridCopyTest : public testing::UiFixture {
     Q_OBJECT
 
-    TStringGrid& grid() { return *form().StringGrid1; }
+    TStringGrid& grid() { return *form().resultPage->resultGrid; }
 
     // Brings a cell into view and clicks it with the given keys held.
     void clickCell(GridCell cell, Qt::KeyboardModifiers keys) {
@@ -112,7 +112,7 @@ class GridCopyTest : public testing::UiFixture {
     void copy_of_whole_columns_starts_with_their_titles() {
         QFETCH(QList<int>, titles);
         QFETCH(bool, all);
-        form().Edit7->setText(QStringLiteral("100"));
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("100"));
         run();
         QApplication::clipboard()->clear();
         grid().setFocus();

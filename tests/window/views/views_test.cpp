@@ -14,10 +14,10 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "app/form_texts.h"
 #include "app/qt_text.h"
 #include "app/snapshot.h"
 #include "app/string_grid.h"
+#include "app/window_texts.h"
 #include "support/ui_fixture.h"
 #include "views/chart.h"
 
@@ -43,8 +43,8 @@ class ViewsTest : public testing::UiFixture {
     Q_OBJECT
 
     bool logShown() {
-        return form().Chart3->isVisibleTo(form().TabSheet4) &&
-               !form().Chart1->isVisibleTo(form().TabSheet4);
+        return form().densityPage->logDensityChart->isVisibleTo(form().densityPage) &&
+               !form().densityPage->linearDensityChart->isVisibleTo(form().densityPage);
     }
 
   private slots:
@@ -55,12 +55,14 @@ class ViewsTest : public testing::UiFixture {
         QTest::addColumn<bool>("logarithmic");
         QTest::addColumn<QList<QColor>>("colours");
         QTest::addColumn<QString>("label");
-        QTest::newRow("Chart1") << "Chart1" << Q(kChart1Title) << Q(kChart1LeftTitle) << false
+        QTest::newRow("Chart1") << "Chart1" << Q(kLinearDensityChartTitle)
+                                << Q(kLinearDensityChartLeftTitle) << false
                                 << QList<QColor>{Qt::red, Qt::green} << "10,000,000,000,000,000";
-        QTest::newRow("Chart3") << "Chart3" << Q(kChart3Title) << Q(kChart3LeftTitle) << true
+        QTest::newRow("Chart3") << "Chart3" << Q(kLogDensityChartTitle)
+                                << Q(kLogDensityChartLeftTitle) << true
                                 << QList<QColor>{Qt::red, Qt::green} << "1E+16";
-        QTest::newRow("Chart2") << "Chart2" << Q(kChart2Title) << Q(kChart2LeftTitle) << false
-                                << QList<QColor>{Qt::white} << "";
+        QTest::newRow("Chart2") << "Chart2" << Q(kFermiChartTitle) << Q(kFermiChartLeftTitle)
+                                << false << QList<QColor>{Qt::white} << "";
     }
     void charts_have_their_titles_axes_and_series() {
         QFETCH(QString, chart);
@@ -85,45 +87,46 @@ class ViewsTest : public testing::UiFixture {
         QTest::addColumn<bool>("log");
         QTest::newRow("start-up") << QStringList{} << false;
         QTest::newRow("log pressed twice") << QStringList{"Button3", "Button3"} << true;
-        QTest::newRow("linear brings Chart1 back") << QStringList{"Button3", "Button4"} << false;
+        QTest::newRow("linear brings linearDensityChart back")
+            << QStringList{"Button3", "Button4"} << false;
         QTest::newRow("linear when shown") << QStringList{"Button4"} << false;
     }
     void toggle_switches_the_density_chart() {
         QFETCH(QStringList, presses);
         QFETCH(bool, log);
-        form().Edit7->setText(QStringLiteral("100"));
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("100"));
         run();
-        const int points = form().Chart1->PointCount(0);
+        const int points = form().densityPage->linearDensityChart->PointCount(0);
         for (const QString& name : presses) click(form().findChild<QPushButton*>(name));
         QCOMPARE(logShown(), log);
-        QCOMPARE(form().Chart1->PointCount(0), points);
-        QCOMPARE(form().Chart3->PointCount(0), points);
+        QCOMPARE(form().densityPage->linearDensityChart->PointCount(0), points);
+        QCOMPARE(form().densityPage->logDensityChart->PointCount(0), points);
     }
 
     void chart_choice_survives_run_and_clear() {
-        click(form().Button3);
-        form().Edit7->setText(QStringLiteral("50"));
+        click(form().densityPage->logViewButton);
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("50"));
         run();
         QVERIFY(logShown());
-        click(form().Button5);
+        click(form().clearButton);
         QVERIFY(logShown());
-        click(form().Button4);
+        click(form().densityPage->linearViewButton);
         run();
-        click(form().Button5);
+        click(form().clearButton);
         QVERIFY(!logShown());
     }
 
     void clear_after_run_empties_every_data_row_and_keeps_result_count() {
         // More rows than 6903, so that rows at the far end are seen emptied too.
-        form().Edit7->setText(QStringLiteral("1000"));
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("1000"));
         run();
-        const TStringGrid& grid = *form().StringGrid1;
+        const TStringGrid& grid = *form().resultPage->resultGrid;
         QCOMPARE(grid.RowCount(), 9902);
         QCOMPARE(grid.Cell(0, 9901), std::string("1000.0"));
         const int resultCount = form().State.ResultCount;
 
         services().boxes.clear();
-        click(form().Button5);
+        click(form().clearButton);
 
         QVERIFY(services().boxes.empty());
         QCOMPARE(grid.RowCount(), 9902);
@@ -139,32 +142,32 @@ class ViewsTest : public testing::UiFixture {
         QCOMPARE(s.FermiColumn.Count(), 0);
         QCOMPARE(s.ResultCount, resultCount);
         QCOMPARE(s.RunCount, 1);
-        QCOMPARE(form().Edit5->text(), Q(kVerdictUnknown));
-        QCOMPARE(form().Edit8->text(), Q(kVerdictUnknown));
-        QCOMPARE(form().ProgressBar1->value(), 0);
-        QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
-        QCOMPARE(form().RichEdit1->toPlainText(), Q(kHeaderLine));
-        QCOMPARE(form().Chart1->PointCount(0), 0);
-        QCOMPARE(form().Chart3->PointCount(1), 0);
-        QCOMPARE(form().Chart2->PointCount(0), 0);
+        QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictUnknown));
+        QCOMPARE(form().resultPage->typeEdit->text(), Q(kVerdictUnknown));
+        QCOMPARE(form().progressBar->value(), 0);
+        QCOMPARE(form().resultPage->resultPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->richTextPane->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().densityPage->linearDensityChart->PointCount(0), 0);
+        QCOMPARE(form().densityPage->logDensityChart->PointCount(1), 0);
+        QCOMPARE(form().fermiPage->fermiChart->PointCount(0), 0);
     }
 
     void clear_at_start_up_writes_the_header_only() {
-        click(form().Button5);
-        QCOMPARE(form().StringGrid1->RowCount(), 15);
-        QCOMPARE(form().StringGrid1->Cell(1, 0), std::string(kGridHeaderFermiLevel));
+        click(form().clearButton);
+        QCOMPARE(form().resultPage->resultGrid->RowCount(), 15);
+        QCOMPARE(form().resultPage->resultGrid->Cell(1, 0), std::string(kGridHeaderFermiLevel));
         QCOMPARE(form().State.ResultCount, 0);
-        QCOMPARE(form().Memo1->toPlainText(), Q(kHeaderLine));
+        QCOMPARE(form().resultPage->resultPane->toPlainText(), Q(kHeaderLine));
     }
 
     // At the window's start size every cell shows its whole text, so that a density of
     // E21 and one of E-272 are told apart; columns can be resized, and a cell's tooltip
     // shows its text.
     void grid_cells_show_their_whole_texts() {
-        form().Edit7->setText(QStringLiteral("20"));
+        form().temperaturePage->endTemperatureEdit->setText(QStringLiteral("20"));
         run();
-        form().PageControl1->setCurrentWidget(form().TabSheet3);
-        TStringGrid& grid = *form().StringGrid1;
+        form().pages->setCurrentWidget(form().resultPage);
+        TStringGrid& grid = *form().resultPage->resultGrid;
         // The widest texts a run writes into each column.
         const std::string_view widest[][2] = {{"1000.0", "999.9"},
                                               {"1.1699999999", "0.4861234567"},
@@ -188,10 +191,10 @@ class ViewsTest : public testing::UiFixture {
         }
         QVERIFY(grid.columnWidth(0) >= 125);
         QVERIFY(grid.horizontalHeader()->length() <= grid.viewport()->width());
-        const QRect page = form().TabSheet3->rect();
+        const QRect page = form().resultPage->rect();
         QVERIFY(page.contains(grid.geometry()));
         for (const QWidget* verdict : std::initializer_list<const QWidget*>{
-                 form().Label21, form().Edit5, form().Label22, form().Edit8}) {
+                 form().resultPage->carrierLabel, form().resultPage->carrierEdit, form().resultPage->typeLabel, form().resultPage->typeEdit}) {
             QVERIFY(page.contains(verdict->geometry()));
             QVERIFY(!grid.geometry().intersects(verdict->geometry()));
         }
@@ -209,7 +212,7 @@ class ViewsTest : public testing::UiFixture {
             QVERIFY2(!picture.isNull(), qPrintable(file));
             QVERIFY2(ColourVariety(picture) > 50, qPrintable(file));
         }
-        QCOMPARE(form().PageControl1->currentWidget(), form().TabSheet2);
+        QCOMPARE(form().pages->currentWidget(), form().temperaturePage);
         QVERIFY(!logShown());
     }
 };

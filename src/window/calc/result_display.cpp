@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc/kansuu.h"
+#include "calc/result_display.h"
 
 #include <QProgressBar>
 #include <algorithm>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/string_grid.h"
 #include "calc/messages.h"
 #include "views/chart.h"
@@ -13,38 +13,38 @@
 
 namespace fermi::window {
 
-SolveAtTemperature::SolveAtTemperature(TForm1& form) : form_(form) {
-    form_.StringGrid1->BeginUpdate();
-    form_.ProgressBar1->setUpdatesEnabled(false);
+ResultRowRecorder::ResultRowRecorder(MainWindow& form) : form_(form) {
+    form_.resultPage->resultGrid->BeginUpdate();
+    form_.progressBar->setUpdatesEnabled(false);
 }
 
-SolveAtTemperature::~SolveAtTemperature() {
+ResultRowRecorder::~ResultRowRecorder() {
     // A recording that ended before its first row (a refused input) leaves the grid as it
     // was; otherwise a shorter result than the last one must not show the rest of that.
-    if (lastRow_ >= 0) form_.StringGrid1->ClearRowsFrom(lastRow_ + 2);
-    form_.ProgressBar1->setUpdatesEnabled(true);
-    form_.StringGrid1->EndUpdate();
+    if (lastRow_ >= 0) form_.resultPage->resultGrid->ClearRowsFrom(lastRow_ + 2);
+    form_.progressBar->setUpdatesEnabled(true);
+    form_.resultPage->resultGrid->EndUpdate();
 }
 
-void SolveAtTemperature::GridRowCountChanged(int rowCount) {
-    form_.StringGrid1->SetRowCount(rowCount);
+void ResultRowRecorder::GridRowCountChanged(int rowCount) {
+    form_.resultPage->resultGrid->SetRowCount(rowCount);
     WriteGridHeader(form_);
 }
 
-void SolveAtTemperature::RowRecorded(int r) {
+void ResultRowRecorder::RowRecorded(int r) {
     const TCalcState& s = form_.State;
     const auto at = static_cast<std::size_t>(r);
-    TStringGrid& grid = *form_.StringGrid1;
+    TStringGrid& grid = *form_.resultPage->resultGrid;
     grid.SetCell(0, r + 1, s.TemperatureColumn.Element(at));
     grid.SetCell(1, r + 1, s.FermiColumn.Element(at));
     grid.SetCell(2, r + 1, s.ElectronColumn.Element(at));
     grid.SetCell(3, r + 1, s.HoleColumn.Element(at));
-    form_.ProgressBar1->setValue(form_.ProgressBar1->value() + 1);
+    form_.progressBar->setValue(form_.progressBar->value() + 1);
     lastRow_ = std::max(lastRow_, r);
 }
 
-void WriteGridHeader(TForm1& form) {
-    TStringGrid& grid = *form.StringGrid1;
+void WriteGridHeader(MainWindow& form) {
+    TStringGrid& grid = *form.resultPage->resultGrid;
     grid.SetCell(0, 0, kGridHeaderTemperature);
     grid.SetCell(1, 0, kGridHeaderFermiLevel);
     grid.SetCell(2, 0, kGridHeaderElectronDensity);
@@ -72,7 +72,7 @@ void AddTo(TChart& chart, int series, const SeriesPoints& points) {
 
 }  // namespace
 
-void PlotResults(TForm1& form, const std::vector<PlotPoint>& rows) {
+void PlotResults(MainWindow& form, const std::vector<PlotPoint>& rows) {
     SeriesPoints electron(rows.size()), hole(rows.size()), fermi(rows.size());
     SeriesPoints logElectron(rows.size()), logHole(rows.size());
     for (const PlotPoint& p : rows) {
@@ -83,12 +83,14 @@ void PlotResults(TForm1& form, const std::vector<PlotPoint>& rows) {
         if (LogDrawable(p.electron)) logElectron.Add(p.x, p.electron);
         if (LogDrawable(p.hole)) logHole.Add(p.x, p.hole);
     }
-    AddTo(*form.Chart1, 0, electron);
-    AddTo(*form.Chart1, 1, hole);
-    AddTo(*form.Chart3, 0, logElectron);
-    AddTo(*form.Chart3, 1, logHole);
-    AddTo(*form.Chart2, 0, fermi);
-    for (TChart* chart : {form.Chart1, form.Chart2, form.Chart3}) chart->Refresh();
+    AddTo(*form.densityPage->linearDensityChart, 0, electron);
+    AddTo(*form.densityPage->linearDensityChart, 1, hole);
+    AddTo(*form.densityPage->logDensityChart, 0, logElectron);
+    AddTo(*form.densityPage->logDensityChart, 1, logHole);
+    AddTo(*form.fermiPage->fermiChart, 0, fermi);
+    for (TChart* chart : {form.densityPage->linearDensityChart, form.fermiPage->fermiChart,
+                          form.densityPage->logDensityChart})
+        chart->Refresh();
     form.RefreshDiagnostics();
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/unit1.h"
+#include "app/about_box.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -10,8 +10,9 @@
 #include <QScreen>
 
 #include "app/controls.h"
-#include "app/form_texts.h"
+#include "app/object_names.h"
 #include "app/qt_text.h"
+#include "app/window_texts.h"
 
 namespace fermi::window {
 
@@ -53,8 +54,8 @@ QPixmap ProgramPicture(QSize size) {
     return picture;
 }
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("AboutBox"));
+AboutBoxDialog::AboutBoxDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(Q(object_names::aboutBox));
     setWindowTitle(Q(kAboutCaption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(334, 213);
@@ -69,23 +70,24 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     inner->setFrameStyle(QFrame::Panel | QFrame::Raised);
     inner->setGeometry(2, 2, 314, 157);
 
-    ProgramIcon = MakeLabel(inner, "ProgramIcon", {}, {8, 8, 70, 57});
-    ProgramIcon->setPixmap(ProgramPicture({70, 57}));
-    ProgramIcon->setScaledContents(true);
-    ProductName = MakeLabel(inner, "ProductName", {}, {88, 16, 216, 18});
-    ProductName->setText(ProgramTitle());
-    Version = MakeLabel(inner, "Version", kAboutVersion, {88, 40, 216, 18});
-    Copyright = MakeLabel(inner, "Copyright", {}, {8, 88, 296, 18});
-    Copyright->setText(QStringLiteral("fermicalc 開発グループ"));
-    Comments = MakeLabel(inner, "Comments", {}, {8, 112, 296, 18});
-    Comments->setText(QStringLiteral("半導体物性の学習のために作成しました"));
+    pictureLabel = MakeLabel(inner, object_names::aboutPicture, {}, {8, 8, 70, 57});
+    pictureLabel->setPixmap(ProgramPicture({70, 57}));
+    pictureLabel->setScaledContents(true);
+    titleLabel = MakeLabel(inner, object_names::aboutTitle, {}, {88, 16, 216, 18});
+    titleLabel->setText(ProgramTitle());
+    versionLabel = MakeLabel(inner, object_names::aboutVersion, kAboutVersion, {88, 40, 216, 18});
+    copyrightLabel = MakeLabel(inner, object_names::aboutCopyright, {}, {8, 88, 296, 18});
+    copyrightLabel->setText(QStringLiteral("fermicalc 開発グループ"));
+    commentsLabel = MakeLabel(inner, object_names::aboutComments, {}, {8, 112, 296, 18});
+    commentsLabel->setText(QStringLiteral("半導体物性の学習のために作成しました"));
 
-    OKButton = MakeButton(this, "OKButton", kOKButton, {}, {131, 178, 75, 25});
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    okButton =
+        MakeButton(this, object_names::aboutOkButton, kAboutOkButtonText, {}, {131, 178, 75, 25});
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &AboutBoxDialog::closeBox);
 }
 
-void TAboutBox::ShowBox() {
+void AboutBoxDialog::ShowBox() {
     if (!isVisible()) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect place = frameGeometry();
@@ -97,7 +99,7 @@ void TAboutBox::ShowBox() {
     raise();
 }
 
-void TAboutBox::OKButtonClick() {
+void AboutBoxDialog::closeBox() {
     hide();
 }
 

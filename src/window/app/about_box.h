@@ -10,22 +10,22 @@ namespace fermi::window {
 
 // The About box: program picture, title, version and credits. It is created hidden once
 // and shown again and again without being modal.
-class TAboutBox final : public QDialog {
+class AboutBoxDialog final : public QDialog {
     Q_OBJECT
 
   public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutBoxDialog(QWidget* parent = nullptr);
 
     /// Shows the box centred on the screen, or raises it when it is already shown.
     void ShowBox();
-    void OKButtonClick();
+    void closeBox();
 
-    QLabel* ProgramIcon;
-    QLabel* ProductName;
-    QLabel* Version;
-    QLabel* Copyright;
-    QLabel* Comments;
-    QPushButton* OKButton;
+    QLabel* pictureLabel;
+    QLabel* titleLabel;
+    QLabel* versionLabel;
+    QLabel* copyrightLabel;
+    QLabel* commentsLabel;
+    QPushButton* okButton;
 };
 
 /// The program's title, shown in the main window's caption and in the About box.

@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/main_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <exception>
+
+#include "app/about_box.h"
+#include "app/controls.h"
+#include "app/help_panel.h"
+#include "app/object_names.h"
+#include "app/progress_bar.h"
+#include "app/qt_text.h"
+#include "app/window_host.h"
+#include "app/window_texts.h"
+
+namespace fermi::window {
+
+MainWindow::MainWindow(std::unique_ptr<PlatformServices> services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)) {
+    if (!services_) services_ = std::make_unique<QtServices>(this);
+    host_ = std::make_unique<WindowHost>(*this);
+    setObjectName(Q(object_names::mainWindow));
+    setWindowTitle(ProgramTitle());
+    setFont(GothicFont(12));
+    setGeometry(258, 156, 675, 514);
+
+    createPages();
+    createPanels();
+    createMenus();
+    createConnections();
+    createChartTools();
+
+    temperaturePage->stepBox->setCurrentIndex(0);
+    aboutBox = new AboutBoxDialog(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createPages() {
+    auto* face = new QWidget(this);
+    face->setObjectName(QStringLiteral("Face"));
+    setCentralWidget(face);
+
+    importantMark =
+        MakeLabel(face, object_names::importantMark, kImportantMarkText, {12, 2, 48, 26});
+    QFont notice = font();
+    notice.setPixelSize(19);
+    notice.setBold(true);
+    importantMark->setFont(notice);
+    importantMark->setStyleSheet(QStringLiteral("color: red"));
+    importantNotice =
+        MakeLabel(face, object_names::importantNotice, kImportantNoticeText, {64, 6, 580, 20});
+    QFont mincho = MinchoFont(15);
+    mincho.setBold(true);
+    importantNotice->setFont(mincho);
+    importantNotice->setStyleSheet(QStringLiteral("color: blue"));
+
+    pages = new QTabWidget(face);
+    pages->setObjectName(Q(object_names::pages));
+    pages->setGeometry(8, 30, 625, 361);
+    dopingPage = new DopingPage;
+    pages->addTab(dopingPage, Q(kDopingPageText));
+    temperaturePage = new TemperaturePage;
+    pages->addTab(temperaturePage, Q(kTemperaturePageText));
+    resultPage = new ResultPage;
+    pages->addTab(resultPage, Q(kResultPageText));
+    densityPage = new DensityChartPage;
+    pages->addTab(densityPage, Q(kDensityPageText));
+    fermiPage = new FermiChartPage;
+    pages->addTab(fermiPage, Q(kFermiPageText));
+    createDiagnosticsPage();
+    pages->setCurrentWidget(temperaturePage);
+
+    QFont bold = font();
+    bold.setBold(true);
+    runButton = MakeButton(face, object_names::runButton, kRunButtonText, kRunButtonHint,
+                           {16, 402, 104, 30});
+    runButton->setFont(bold);
+    clearButton = MakeButton(face, object_names::clearButton, kClearButtonText, kClearButtonHint,
+                             {134, 402, 120, 30});
+    clearButton->setFont(bold);
+    progressLabel =
+        MakeLabel(face, object_names::progressLabel, kProgressLabelText, {270, 398, 200, 16});
+    progressBar = new TProgressBar(face);
+    progressBar->setObjectName(Q(object_names::progressBar));
+    progressBar->setGeometry(270, 416, 362, 16);
+    progressBar->setRange(0, 400);
+    progressBar->setValue(0);
+    progressBar->setTextVisible(false);
+}
+
+void MainWindow::createPanels() {
+    QWidget* face = centralWidget();
+    usageHelpPanel =
+        new THelpPanel(face,
+                       {object_names::usageHelpPanel,
+                        object_names::usageHelpText,
+                        object_names::usageHelpOkButton,
+                        {481, 297},
+                        {40, 16, 401, 217},
+                        {190, 250, 100, 30},
+                        QPalette::Button},
+                       kUsageHelpLines, kUsageHelpOkButtonText, kUsageHelpOkButtonHint);
+    usageHelpPanel->move(0, 0);
+    usageHelpText = usageHelpPanel->Memo();
+    usageHelpOkButton = usageHelpPanel->Button();
+
+    updateHistoryPanel =
+        new THelpPanel(face,
+                       {object_names::updateHistoryPanel,
+                        object_names::updateHistoryText,
+                        object_names::updateHistoryOkButton,
+                        {385, 209},
+                        {24, 12, 337, 145},
+                        {142, 168, 100, 30},
+                        QPalette::ToolTipBase},
+                       kUpdateHistoryLines, kUpdateHistoryOkButtonText, kUpdateHistoryOkButtonHint);
+    updateHistoryPanel->move(pages->geometry().right() + 1 - 385,
+                             pages->geometry().bottom() + 1 - 209);
+    updateHistoryText = updateHistoryPanel->Memo();
+    updateHistoryOkButton = updateHistoryPanel->Button();
+}
+
+void MainWindow::createMenus() {
+    mainMenu = menuBar();
+    mainMenu->setObjectName(Q(object_names::mainMenu));
+    auto menu = [](QMenu* parent, std::string_view name, std::string_view caption) {
+        QMenu* m = parent->addMenu(Q(caption));
+        m->setObjectName(Q(name));
+        m->menuAction()->setObjectName(Q(name));
+        return m;
+    };
+    auto item = [](QMenu* parent, std::string_view name, std::string_view caption) {
+        QAction* a = parent->addAction(Q(caption));
+        a->setObjectName(Q(name));
+        return a;
+    };
+
+    fileMenu = mainMenu->addMenu(Q(kFileMenuText));
+    fileMenu->setObjectName(Q(object_names::fileMenu));
+    fileMenu->menuAction()->setObjectName(Q(object_names::fileMenu));
+    fileSaveMenu = menu(fileMenu, object_names::fileSaveMenu, kFileSaveMenuText);
+    fileSaveKe9Action = item(fileSaveMenu, object_names::fileSaveKe9Action, kFileSaveKe9ActionText);
+    fileSaveKekAction = item(fileSaveMenu, object_names::fileSaveKekAction, kFileSaveKekActionText);
+    fileLoadMenu = menu(fileMenu, object_names::fileLoadMenu, kFileLoadMenuText);
+    fileLoadKe9Action = item(fileLoadMenu, object_names::fileLoadKe9Action, kFileLoadKe9ActionText);
+    fileLoadKekAction = item(fileLoadMenu, object_names::fileLoadKekAction, kFileLoadKekActionText);
+    fileExportTextAction =
+        item(fileMenu, object_names::fileExportTextAction, kFileExportTextActionText);
+    fileExitAction = item(fileMenu, object_names::fileExitAction, kFileExitActionText);
+
+    helpMenu = mainMenu->addMenu(Q(kHelpMenuText));
+    helpMenu->setObjectName(Q(object_names::helpMenu));
+    helpMenu->menuAction()->setObjectName(Q(object_names::helpMenu));
+    helpUsageAction = item(helpMenu, object_names::helpUsageAction, kHelpUsageActionText);
+    helpAboutAction = item(helpMenu, object_names::helpAboutAction, kHelpAboutActionText);
+    helpUpdateHistoryAction =
+        item(helpMenu, object_names::helpUpdateHistoryAction, kHelpUpdateHistoryActionText);
+}
+
+void MainWindow::createConnections() {
+    onClick(runButton, &MainWindow::run);
+    onClick(usageHelpOkButton, &MainWindow::closeUsageHelp);
+    onClick(densityPage->logViewButton, &MainWindow::showLogDensityChart);
+    onClick(densityPage->linearViewButton, &MainWindow::showLinearDensityChart);
+    onClick(clearButton, &MainWindow::clearResult);
+    onClick(updateHistoryOkButton, &MainWindow::closeUpdateHistory);
+
+    conditionButtons_ = {dopingPage->condition1Button, dopingPage->condition2Button,
+                         dopingPage->condition3Button, dopingPage->condition4Button,
+                         dopingPage->condition5Button, dopingPage->condition6Button};
+    donorButtons_ = {temperaturePage->antimonyButton, temperaturePage->phosphorusButton,
+                     temperaturePage->arsenicButton};
+    acceptorButtons_ = {temperaturePage->boronButton, temperaturePage->aluminiumButton,
+                        temperaturePage->galliumButton, temperaturePage->indiumButton};
+    for (std::size_t i = 0; i < conditionButtons_.size(); ++i) {
+        const auto kind = static_cast<std::int32_t>(i + 1);
+        onSelect(conditionButtons_[i], [this, kind] { SelectCondition(kind); });
+    }
+    for (std::size_t i = 0; i < donorButtons_.size(); ++i) {
+        const auto code = static_cast<std::int32_t>(i + 1);
+        onSelect(donorButtons_[i], [this, code] { SelectDonor(code); });
+    }
+    for (std::size_t i = 0; i < acceptorButtons_.size(); ++i) {
+        const auto code = static_cast<std::int32_t>(i + 1);
+        onSelect(acceptorButtons_[i], [this, code] { SelectAcceptor(code); });
+    }
+    onSelect(temperaturePage->family9xButton, &MainWindow::select9xFamily);
+    onSelect(temperaturePage->familyNtButton, &MainWindow::selectNtFamily);
+    onSelect(temperaturePage->siliconButton, &MainWindow::selectSilicon);
+
+    onTrigger(fileSaveKe9Action, &MainWindow::saveKe9File);
+    onTrigger(fileSaveKekAction, &MainWindow::saveKekFile);
+    onTrigger(fileLoadKe9Action, &MainWindow::loadKe9File);
+    onTrigger(fileLoadKekAction, &MainWindow::loadKekFile);
+    onTrigger(fileExportTextAction, &MainWindow::exportTextFile);
+    onTrigger(fileExitAction, &MainWindow::exitProgram);
+    onTrigger(helpUsageAction, &MainWindow::showUsageHelp);
+    onTrigger(helpAboutAction, &MainWindow::showAboutBox);
+    onTrigger(helpUpdateHistoryAction, &MainWindow::showUpdateHistory);
+}
+
+void MainWindow::onClick(QAbstractButton* button, Handler handler) {
+    connect(button, &QAbstractButton::clicked, this,
+            [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+}
+
+// A selection handler runs when its button becomes selected, by a click or by code.
+void MainWindow::onSelect(QRadioButton* button, Handler handler) {
+    onSelect(button, [this, handler] { (this->*handler)(); });
+}
+
+void MainWindow::onSelect(QRadioButton* button, std::function<void()> action) {
+    connect(button, &QRadioButton::toggled, this, [this, action](bool selected) {
+        if (selected) Guarded(action);
+    });
+}
+
+void MainWindow::onTrigger(QAction* action, Handler handler) {
+    connect(action, &QAction::triggered, this,
+            [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+}
+
+void MainWindow::Guarded(const std::function<void()>& handler) {
+    // No exception may leave a handler into the event loop: the conversion and other
+    // platform errors, refused inputs and anything else end the command with their text.
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        services_->ShowMessage(e.what(), kTitleError, MessageIcon::Error);
+    }
+}
+
+DopantTexts MainWindow::DopantInputTexts() const {
+    // DopantInput order: dopingPage->donor1EnergyEdit, dopingPage->donor1DensityBox,
+    // dopingPage->donor2EnergyEdit, dopingPage->donor2DensityBox, dopingPage->acceptor1EnergyEdit,
+    // dopingPage->acceptor1DensityBox, dopingPage->acceptor2EnergyEdit,
+    // dopingPage->acceptor2DensityBox.
+    return {U8(dopingPage->donor1EnergyEdit->text()),
+            U8(dopingPage->donor1DensityBox->currentText()),
+            U8(dopingPage->donor2EnergyEdit->text()),
+            U8(dopingPage->donor2DensityBox->currentText()),
+            U8(dopingPage->acceptor1EnergyEdit->text()),
+            U8(dopingPage->acceptor1DensityBox->currentText()),
+            U8(dopingPage->acceptor2EnergyEdit->text()),
+            U8(dopingPage->acceptor2DensityBox->currentText())};
+}
+
+void MainWindow::SetDopantInputTexts(const DopantTexts& texts) {
+    PresetTexts all;
+    for (std::size_t i = 0; i < texts.size(); ++i) all[i] = texts[i];
+    ApplyPresets(all);
+}
+
+void MainWindow::ShowHeaderLine() {
+    resultPage->resultPane->setPlainText(Q(kHeaderLine));
+    resultPage->richTextPane->setPlainText(Q(kHeaderLine));
+}
+
+void MainWindow::showUsageHelp() {
+    usageHelpPanel->ShowOnTop();
+}
+void MainWindow::closeUsageHelp() {
+    usageHelpPanel->hide();
+}
+void MainWindow::showUpdateHistory() {
+    updateHistoryPanel->ShowOnTop();
+}
+void MainWindow::closeUpdateHistory() {
+    updateHistoryPanel->hide();
+}
+void MainWindow::showAboutBox() {
+    aboutBox->ShowBox();
+}
+void MainWindow::exitProgram() {
+    close();
+}
+
+// The platform choice is hidden and so never made by the user; kept for the record.
+void MainWindow::select9xFamily() {
+    State.PlatformKind = 1;
+    resultPage->richTextPane->show();
+    resultPage->resultPane->hide();
+}
+
+void MainWindow::selectNtFamily() {
+    State.PlatformKind = 2;
+    resultPage->richTextPane->hide();
+    resultPage->resultPane->show();
+}
+
+}  // namespace fermi::window

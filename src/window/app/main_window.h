@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "app/pages.h"
+#include "app/services.h"
+#include "calc/calc_state.h"
+#include "calc/run_inputs.h"
+#include "commands/command_host.h"
+#include "conditions/selection_model.h"
+#include "files/file_dialog.h"
+
+class QAbstractButton;
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTextEdit;
+
+namespace fermi::window {
+
+class AboutBoxDialog;
+class TChart;
+class TDiagnosticsPage;
+class THelpPanel;
+class TStringGrid;
+
+// The main window. It owns the calculation record, every control and the menus; the
+// object names that automation finds the controls by are set from app/object_names.h.
+// The Run, the loads, the saves and the text export are the core's commands
+// (src/core/commands), which the handlers in app/window_host.cpp call with the window as
+// their host; the choice buttons drive the core's selection model. The charts are in
+// views/chart, the page 詳細 in views/diagnostics_page, the solver in the core's
+// calc/sweep.
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    /// Builds the window with its start-up values and the hidden About box; the services
+    /// answer every box and dialog (the desktop's own when none are given).
+    explicit MainWindow(std::unique_ptr<PlatformServices> services = nullptr,
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    TCalcState State;
+    PlatformServices& Services() { return *services_; }
+    /// The choices of condition, species and material that the buttons show.
+    SelectionModel& SelectionState() { return selections_; }
+    /// The button of a condition (1 to 6), a donor or an acceptor species; null for a
+    /// code that has none.
+    QRadioButton* ConditionButton(std::int32_t kind) const;
+    QRadioButton* DonorButton(std::int32_t code) const;
+    QRadioButton* AcceptorButton(std::int32_t code) const;
+
+    /// Runs a handler to its end. A failure it raises ends it where it occurs and is shown
+    /// in an error box; nothing is rolled back and the window goes on.
+    void Guarded(const std::function<void()>& handler);
+
+    /// The texts of the eight impurity inputs, in DopantInput order.
+    DopantTexts DopantInputTexts() const;
+    /// Writes the eight impurity inputs, in DopantInput order.
+    void SetDopantInputTexts(const DopantTexts& texts);
+    /// Puts the result header line as the only line into resultPage->resultPane and
+    /// resultPage->richTextPane.
+    void ShowHeaderLine();
+    /// Writes the texts a choice preset into their inputs.
+    void ApplyPresets(const PresetTexts& presets);
+    /// Removes every point of the five chart series (and empties the diagnostics page).
+    void ClearAllSeries();
+    /// Shows the diagnostics of the current result on the page "詳細".
+    void RefreshDiagnostics();
+
+    // Handlers, named after what they do.
+    void run();
+    void closeUsageHelp();
+    void showLogDensityChart();
+    void showLinearDensityChart();
+    void clearResult();
+    void closeUpdateHistory();
+    void select9xFamily();
+    void selectNtFamily();
+    void selectSilicon();
+    // The choice buttons drive the selection model; the texts it presets go into the inputs.
+    void SelectCondition(std::int32_t kind);
+    void SelectDonor(std::int32_t code);
+    void SelectAcceptor(std::int32_t code);
+    void saveKe9File();
+    void saveKekFile();
+    void loadKe9File();
+    void loadKekFile();
+    void exportTextFile();
+    void exitProgram();
+    void showUsageHelp();
+    void showAboutBox();
+    void showUpdateHistory();
+    // A chart's context menu: "画像として保存...".
+    void saveChartPicture(TChart& chart);
+
+    // Above and below the pages.
+    QLabel* importantMark = nullptr;
+    QLabel* importantNotice = nullptr;
+    QTabWidget* pages = nullptr;
+    QPushButton* runButton = nullptr;
+    QPushButton* clearButton = nullptr;
+    QLabel* progressLabel = nullptr;
+    QProgressBar* progressBar = nullptr;
+
+    // "設定1": doping condition and dopant values.
+    DopingPage* dopingPage = nullptr;
+    // "設定２": temperatures, species, material.
+    TemperaturePage* temperaturePage = nullptr;
+    // "結果": the result grid, the hidden panes and the verdict.
+    ResultPage* resultPage = nullptr;
+    // The chart pages.
+    DensityChartPage* densityPage = nullptr;
+    FermiChartPage* fermiPage = nullptr;
+    // "詳細": the diagnostics of the result.
+    TDiagnosticsPage* diagnosticsPage = nullptr;
+
+    // The floating help panels.
+    THelpPanel* usageHelpPanel = nullptr;
+    QPlainTextEdit* usageHelpText = nullptr;
+    QPushButton* usageHelpOkButton = nullptr;
+    THelpPanel* updateHistoryPanel = nullptr;
+    QPlainTextEdit* updateHistoryText = nullptr;
+    QPushButton* updateHistoryOkButton = nullptr;
+
+    // The menu bar, its submenus and items.
+    QMenuBar* mainMenu = nullptr;
+    QMenu* fileMenu = nullptr;
+    QMenu* fileSaveMenu = nullptr;
+    QAction* fileSaveKe9Action = nullptr;
+    QAction* fileSaveKekAction = nullptr;
+    QMenu* fileLoadMenu = nullptr;
+    QAction* fileLoadKe9Action = nullptr;
+    QAction* fileLoadKekAction = nullptr;
+    QAction* fileExportTextAction = nullptr;
+    QAction* fileExitAction = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* helpUsageAction = nullptr;
+    QAction* helpAboutAction = nullptr;
+    QAction* helpUpdateHistoryAction = nullptr;
+
+    // The About box, created hidden after the window.
+    AboutBoxDialog* aboutBox = nullptr;
+
+    // The file dialogs of the File menu's commands.
+    TFileDialog exportDialog{TFileDialog::Kind::Save, kExportDialogDef};
+    TFileDialog kekSaveDialog{TFileDialog::Kind::Save, kKekSaveDialogDef};
+    TFileDialog kekOpenDialog{TFileDialog::Kind::Open, kKekOpenDialogDef};
+    TFileDialog ke9SaveDialog{TFileDialog::Kind::Save, kKe9SaveDialogDef};
+    TFileDialog ke9OpenDialog{TFileDialog::Kind::Open, kKe9OpenDialogDef};
+
+  private:
+    using Handler = void (MainWindow::*)();
+
+    void createPages();
+    void createDiagnosticsPage();
+    void createPanels();
+    void createMenus();
+    void createConnections();
+    void createChartTools();
+
+    void onClick(QAbstractButton* button, Handler handler);
+    void onSelect(QRadioButton* button, Handler handler);
+    void onSelect(QRadioButton* button, std::function<void()> action);
+    void onTrigger(QAction* action, Handler handler);
+
+    std::unique_ptr<PlatformServices> services_;
+    SelectionModel selections_;
+    std::unique_ptr<CommandHost> host_;
+    std::array<QRadioButton*, 6> conditionButtons_{};  // by condition kind
+    std::array<QRadioButton*, 3> donorButtons_{};      // by species code
+    std::array<QRadioButton*, 4> acceptorButtons_{};
+};
+
+}  // namespace fermi::window

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+namespace fermi::window {
+
+class TChart;
+class TStringGrid;
+
+// The pages of the main window. Each builds and owns its controls with their start-up
+// values and knows nothing of the other pages; the main window adds them to its tabs and
+// wires them. A page shows as a plain QWidget to automation.
+
+// The page "設定1": the doping condition and the dopant values; the hidden settings pane
+// stages the 9x-family file.
+class DopingPage final : public QWidget {
+  public:
+    explicit DopingPage(QWidget* parent = nullptr);
+
+    QGroupBox* conditionGroup = nullptr;
+    QRadioButton* condition1Button = nullptr;
+    QRadioButton* condition6Button = nullptr;
+    QRadioButton* condition2Button = nullptr;
+    QRadioButton* condition4Button = nullptr;
+    QRadioButton* condition3Button = nullptr;
+    QRadioButton* condition5Button = nullptr;
+    QGroupBox* donorGroup = nullptr;
+    QLabel* donor1EnergyLabel = nullptr;
+    QLineEdit* donor1EnergyEdit = nullptr;
+    QLabel* donor1EnergyUnit = nullptr;
+    QLabel* donor1DensityLabel = nullptr;
+    QComboBox* donor1DensityBox = nullptr;
+    QLabel* donor1DensityUnit = nullptr;
+    QLabel* donor2EnergyLabel = nullptr;
+    QLineEdit* donor2EnergyEdit = nullptr;
+    QLabel* donor2EnergyUnit = nullptr;
+    QLabel* donor2DensityLabel = nullptr;
+    QComboBox* donor2DensityBox = nullptr;
+    QLabel* donor2DensityUnit = nullptr;
+    QGroupBox* acceptorGroup = nullptr;
+    QLabel* acceptor1EnergyLabel = nullptr;
+    QLineEdit* acceptor1EnergyEdit = nullptr;
+    QLabel* acceptor1EnergyUnit = nullptr;
+    QLabel* acceptor1DensityLabel = nullptr;
+    QComboBox* acceptor1DensityBox = nullptr;
+    QLabel* acceptor1DensityUnit = nullptr;
+    QLabel* acceptor2EnergyLabel = nullptr;
+    QLineEdit* acceptor2EnergyEdit = nullptr;
+    QLabel* acceptor2EnergyUnit = nullptr;
+    QLabel* acceptor2DensityLabel = nullptr;
+    QComboBox* acceptor2DensityBox = nullptr;
+    QLabel* acceptor2DensityUnit = nullptr;
+    QPlainTextEdit* settingsPane = nullptr;
+};
+
+// The page "設定２": the temperatures, the species, the base material and the hidden
+// platform choice.
+// Each page builds and owns its controls with their start-up values and knows nothing
+class TemperaturePage final : public QWidget {
+  public:
+    explicit TemperaturePage(QWidget* parent = nullptr);
+
+    QGroupBox* temperatureGroup = nullptr;
+    QLabel* startTemperatureLabel = nullptr;
+    QLineEdit* startTemperatureEdit = nullptr;
+    QLabel* startTemperatureUnit = nullptr;
+    QLabel* endTemperatureLabel = nullptr;
+    QLineEdit* endTemperatureEdit = nullptr;
+    QLabel* endTemperatureUnit = nullptr;
+    QLabel* stepLabel = nullptr;
+    QComboBox* stepBox = nullptr;
+    QLabel* stepUnit = nullptr;
+    QGroupBox* platformGroup = nullptr;
+    QRadioButton* family9xButton = nullptr;
+    QRadioButton* familyNtButton = nullptr;
+    QGroupBox* donorSpeciesGroup = nullptr;
+    QRadioButton* antimonyButton = nullptr;
+    QRadioButton* phosphorusButton = nullptr;
+    QRadioButton* arsenicButton = nullptr;
+    QGroupBox* acceptorSpeciesGroup = nullptr;
+    QRadioButton* boronButton = nullptr;
+    QRadioButton* aluminiumButton = nullptr;
+    QRadioButton* galliumButton = nullptr;
+    QRadioButton* indiumButton = nullptr;
+    QGroupBox* materialGroup = nullptr;
+    QRadioButton* siliconButton = nullptr;
+};
+
+// The page "結果": the result grid, the hidden panes and the verdict.
+// Each page builds and owns its controls with their start-up values and knows nothing
+class ResultPage final : public QWidget {
+  public:
+    explicit ResultPage(QWidget* parent = nullptr);
+
+    TStringGrid* resultGrid = nullptr;
+    QPlainTextEdit* resultPane = nullptr;
+    QTextEdit* richTextPane = nullptr;
+    QLabel* carrierLabel = nullptr;
+    QLineEdit* carrierEdit = nullptr;
+    QLabel* typeLabel = nullptr;
+    QLineEdit* typeEdit = nullptr;
+};
+
+// The page of the density charts: linear and logarithmic, one shown at a time, with
+// their legend.
+// Each page builds and owns its controls with their start-up values and knows nothing
+class DensityChartPage final : public QWidget {
+  public:
+    explicit DensityChartPage(QWidget* parent = nullptr);
+
+    TChart* linearDensityChart = nullptr;
+    TChart* logDensityChart = nullptr;
+    QPushButton* logViewButton = nullptr;
+    QPushButton* linearViewButton = nullptr;
+    QLabel* holeLegendLabel = nullptr;
+    QLabel* electronLegendLabel = nullptr;
+};
+
+// The page of the Fermi-level chart.
+// Each page builds and owns its controls with their start-up values and knows nothing
+class FermiChartPage final : public QWidget {
+  public:
+    explicit FermiChartPage(QWidget* parent = nullptr);
+
+    TChart* fermiChart = nullptr;
+};
+
+}  // namespace fermi::window

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <vector>
+
+#include "calc/sweep.h"
+#include "views/plot_data.h"
+
+namespace fermi::window {
+
+class MainWindow;
+
+// The rows of a sweep or a load as the window shows them: while they are recorded, the
+// grid gets its row count, its header and each row's cells, and the progress bar one
+// step per row. The grid and the progress bar are redrawn once, when the recording ends;
+// then the grid rows below the last recorded one are emptied, so no row of an earlier
+// result remains.
+class ResultRowRecorder final : public SweepObserver {
+  public:
+    explicit ResultRowRecorder(MainWindow& form);
+    ~ResultRowRecorder() override;
+    ResultRowRecorder(const ResultRowRecorder&) = delete;
+    ResultRowRecorder& operator=(const ResultRowRecorder&) = delete;
+
+    void GridRowCountChanged(int rowCount) override;
+    void RowRecorded(int r) override;
+
+  private:
+    MainWindow& form_;
+    int lastRow_ = -1;
+};
+
+/// Writes the four column titles into the grid's header row.
+void WriteGridHeader(MainWindow& form);
+
+/// Draws the plotted rows into the three charts (adding points only: the callers clear
+/// the series first) and shows the result's diagnostics.
+void PlotResults(MainWindow& form, const std::vector<PlotPoint>& rows);
+
+}  // namespace fermi::window
