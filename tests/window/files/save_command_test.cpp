@@ -188,7 +188,8 @@ class SaveCommandTest : public testing::FileFixture {
             } else if (step == "Clear") {
                 click(form().clearButton);
             } else if (step == "cancelled .ke9 load") {
-                QCOMPARE(command(form().fileLoadKe9Action, std::nullopt), std::vector{Box(kMsgBoxLoaded)});
+                QCOMPARE(command(form().fileLoadKe9Action, std::nullopt),
+                         std::vector{Box(kMsgBoxLoaded)});
             } else {
                 perform({step});
             }

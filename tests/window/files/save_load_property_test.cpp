@@ -153,8 +153,10 @@ class SaveLoadPropertyTest : public testing::FileFixture {
                  load(form().fileLoadKekAction, In(*dir_, "good.kek"), kMsgBoxLoaded);
                  wholeResult_ = true;
              }},
-            {"cancelled .kek load", [this] { load(form().fileLoadKekAction, std::nullopt, kMsgBoxLoaded); }},
-            {"refused .kek load", [this] { load(form().fileLoadKekAction, In(*dir_, "cut.kek"), std::nullopt); }},
+            {"cancelled .kek load",
+             [this] { load(form().fileLoadKekAction, std::nullopt, kMsgBoxLoaded); }},
+            {"refused .kek load",
+             [this] { load(form().fileLoadKekAction, In(*dir_, "cut.kek"), std::nullopt); }},
             {"condition",
              [this, radio] {
                  radio(pick(std::vector{"RadioButton1", "RadioButton2", "RadioButton3",
@@ -167,10 +169,14 @@ class SaveLoadPropertyTest : public testing::FileFixture {
                                         "RadioButton16"}))();
              }},
             {"save .kek",
-             [this] { save(form().fileSaveKekAction, "kek", [](const std::string& f) { ReadKekFile(f); }); }},
+             [this] {
+                 save(form().fileSaveKekAction, "kek",
+                      [](const std::string& f) { ReadKekFile(f); });
+             }},
             {"save .ke9",
              [this] {
-                 save(form().fileSaveKe9Action, "ke9", [](const std::string& f) { ReadKe9File(f, {}); });
+                 save(form().fileSaveKe9Action, "ke9",
+                      [](const std::string& f) { ReadKe9File(f, {}); });
              }},
         };
     }

@@ -194,7 +194,8 @@ class ViewsTest : public testing::UiFixture {
         const QRect page = form().resultPage->rect();
         QVERIFY(page.contains(grid.geometry()));
         for (const QWidget* verdict : std::initializer_list<const QWidget*>{
-                 form().resultPage->carrierLabel, form().resultPage->carrierEdit, form().resultPage->typeLabel, form().resultPage->typeEdit}) {
+                 form().resultPage->carrierLabel, form().resultPage->carrierEdit,
+                 form().resultPage->typeLabel, form().resultPage->typeEdit}) {
             QVERIFY(page.contains(verdict->geometry()));
             QVERIFY(!grid.geometry().intersects(verdict->geometry()));
         }
