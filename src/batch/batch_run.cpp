@@ -178,9 +178,7 @@ int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err) {
         err << "verdict: " << v.carrier << ' ' << v.type << '\n'
             << "rows recorded: " << recorded << ", rows exported: " << s.ResultCount << '\n';
         return 0;
-    } catch (const PlatformError& e) {
-        err << e.what() << '\n';
-    } catch (const InputRefused& e) {
+    } catch (const CommandFailure& e) {
         err << e.what() << '\n';
     } catch (const std::exception& e) {
         err << "fermicalc-batch: " << e.what() << '\n';

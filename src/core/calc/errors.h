@@ -7,11 +7,19 @@
 
 namespace fermi {
 
-// Failures that end the current command and are shown with the platform's message text.
-// what() holds the complete message as the user sees it.
-class PlatformError : public std::runtime_error {
+/// Every failure the core reports to a front end: it ends the current command, and what()
+/// holds the complete message as the user sees it. Front ends catch this one type at
+/// their command boundary.
+class CommandFailure : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+};
+
+// Failures shown with the platform's own message text (a conversion, an arithmetic or a
+// file-creation error).
+class PlatformError : public CommandFailure {
+  public:
+    using CommandFailure::CommandFailure;
 };
 
 /// A text that is not a number; Text() is the offending text.
@@ -44,9 +52,9 @@ class EFCreateError : public PlatformError {
 };
 
 /// An input the program refuses with a message of its own (sweep too long, damaged file).
-class InputRefused : public std::runtime_error {
+class InputRefused : public CommandFailure {
   public:
-    using std::runtime_error::runtime_error;
+    using CommandFailure::CommandFailure;
 };
 
 }  // namespace fermi
