@@ -4,19 +4,16 @@
 #include <qcustomplot.h>
 
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/qt_text.h"
+#include "views/picture_writer.h"
 #include "views/plot_data.h"
 #include "views/view_texts.h"
 
@@ -48,17 +45,6 @@ class LogLabelTicker final : public QCPAxisTickerLog, public LabelFormat {
     QString getTickLabel(double tick, const QLocale&, QChar, int) override { return Label(tick); }
 };
 
-enum class PictureKind { None, Png, Svg, Pdf };
-
-PictureKind PictureKindOf(const QString& fileName) {
-    const QString ext = QFileInfo(fileName).suffix().toLower();
-    if (ext == u"png") return PictureKind::Png;
-    if (ext == u"svg") return PictureKind::Svg;
-    if (ext == u"pdf") return PictureKind::Pdf;
-    return PictureKind::None;
-}
-
-constexpr int kPngScale = 2;
 // The readout stands this far right of and below the mouse.
 constexpr int kReadoutOffset = 14;
 
@@ -453,76 +439,48 @@ void TChart::Paint(QCPPainter& painter, const QSize& size) {
 }
 
 bool TChart::SavePicture(const QString& fileName) {
-    const PictureKind kind = PictureKindOf(fileName);
-    if (kind == PictureKind::None) return false;
+    if (!IsPictureName(fileName)) return false;
     if (stale_) Replot();
     HideReadout();
     const QSize size = this->size();
-    bool written = false;
-    switch (kind) {
-        case PictureKind::Png: {
-            QImage image(size * kPngScale, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::white);
-            QCPPainter painter(&image);
-            painter.scale(kPngScale, kPngScale);
-            Paint(painter, size);
-            painter.end();
-            written = image.save(fileName, "PNG");
-            break;
-        }
-        case PictureKind::Svg: {
-            // This SVG engine ignores clipping: the lines are cut at the view's edges first.
+    PictureSource source{
+        size, title_->text(), [&](QPaintDevice& device, double scale, PictureKind kind) {
+            // This SVG engine ignores clipping: the lines are cut at the view's edges first,
+            // and the series get their own points back however the drawing ends.
             std::vector<QSharedPointer<QCPGraphDataContainer>> kept;
-            for (int i = 0; i < plot_->graphCount(); ++i) {
-                kept.push_back(plot_->graph(i)->data());
-                const std::size_t at = static_cast<std::size_t>(i);
-                const SeriesData cut =
-                    ClipToView({xs_[at], ys_[at]}, ViewOf(*plot_->xAxis), ViewOf(*plot_->yAxis));
-                QVector<QCPGraphData> points(static_cast<qsizetype>(cut.x.size()));
-                for (std::size_t k = 0; k < cut.x.size(); ++k) {
-                    points[static_cast<qsizetype>(k)] = QCPGraphData(cut.x[k], cut.y[k]);
+            struct Restore {
+                QCustomPlot* plot;
+                std::vector<QSharedPointer<QCPGraphDataContainer>>& kept;
+                ~Restore() {
+                    for (std::size_t i = 0; i < kept.size(); ++i)
+                        plot->graph(static_cast<int>(i))->setData(kept[i]);
                 }
-                auto data = QSharedPointer<QCPGraphDataContainer>::create();
-                data->set(points, true);
-                plot_->graph(i)->setData(data);
+            } restore{plot_, kept};
+            if (kind == PictureKind::Svg) {
+                for (int i = 0; i < plot_->graphCount(); ++i) {
+                    kept.push_back(plot_->graph(i)->data());
+                    const std::size_t at = static_cast<std::size_t>(i);
+                    const SeriesData cut = ClipToView({xs_[at], ys_[at]}, ViewOf(*plot_->xAxis),
+                                                      ViewOf(*plot_->yAxis));
+                    QVector<QCPGraphData> points(static_cast<qsizetype>(cut.x.size()));
+                    for (std::size_t k = 0; k < cut.x.size(); ++k) {
+                        points[static_cast<qsizetype>(k)] = QCPGraphData(cut.x[k], cut.y[k]);
+                    }
+                    auto data = QSharedPointer<QCPGraphDataContainer>::create();
+                    data->set(points, true);
+                    plot_->graph(i)->setData(data);
+                }
             }
-            QSvgGenerator svg;
-            svg.setFileName(fileName);
-            svg.setSize(size);
-            svg.setResolution(96);  // the CSS pixel, so that viewers show the chart's size
-            svg.setViewBox(QRect(QPoint(0, 0), size));
-            svg.setTitle(title_->text());
             QCPPainter painter;
-            written = painter.begin(&svg);
-            if (written) {
-                Paint(painter, size);
-                written = painter.end();
-            }
-            for (int i = 0; i < plot_->graphCount(); ++i) {
-                plot_->graph(i)->setData(kept[static_cast<std::size_t>(i)]);
-            }
-            break;
-        }
-        case PictureKind::Pdf: {
-            QPdfWriter pdf(fileName);
-            pdf.setResolution(72);  // one pixel of the chart to one point of the page
-            pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
-            pdf.setPageMargins(QMarginsF());
-            pdf.setTitle(title_->text());
-            QCPPainter painter;
-            written = painter.begin(&pdf);
-            if (written) {
-                Paint(painter, size);
-                written = painter.end();
-            }
-            break;
-        }
-        case PictureKind::None:
-            break;
-    }
+            if (!painter.begin(&device)) return false;
+            painter.scale(scale, scale);
+            Paint(painter, size);
+            return painter.end();
+        }};
+    const bool written = WritePicture(fileName, source);
     // Drawing at another size left the layout of that size; the window's comes back.
     plot_->replot(QCustomPlot::rpQueuedReplot);
-    return written && QFileInfo(fileName).size() > 0;
+    return written;
 }
 
 bool TChart::IsPictureName(const QString& fileName) {
