@@ -15,13 +15,13 @@
 
 #include "app/main_window.h"
 #include "quiet_services.h"
-#include "views/chart.h"
+#include "views/chart_view.h"
 #include "views/diagnostics_page.h"
 
 namespace {
 
+using fermi::window::ChartView;
 using fermi::window::MainWindow;
-using fermi::window::TChart;
 
 using fermi::window::bench::QuietServices;
 
@@ -30,7 +30,7 @@ using fermi::window::bench::QuietServices;
 // 4 the ionised fractions of all four dopants on the page "詳細".
 struct Scene {
     MainWindow form{std::make_unique<QuietServices>()};
-    TChart* chart = nullptr;
+    ChartView* chart = nullptr;
 
     explicit Scene(int which) {
         form.dopingPage->condition4Button->click();

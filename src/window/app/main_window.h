@@ -34,7 +34,7 @@ class QTextEdit;
 namespace fermi::window {
 
 class AboutBoxDialog;
-class TChart;
+class ChartView;
 class TDiagnosticsPage;
 class THelpPanel;
 class TStringGrid;
@@ -108,7 +108,7 @@ class MainWindow final : public QMainWindow {
     void showAboutBox();
     void showUpdateHistory();
     // A chart's context menu: "画像として保存...".
-    void saveChartPicture(TChart& chart);
+    void saveChartPicture(ChartView& chart);
 
     // Above and below the pages.
     QLabel* importantMark = nullptr;

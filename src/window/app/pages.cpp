@@ -22,7 +22,7 @@
 #include "app/window_texts.h"
 #include "calc/messages.h"
 #include "conditions/conditions.h"
-#include "views/chart.h"
+#include "views/chart_view.h"
 
 namespace fermi::window {
 namespace {
@@ -269,24 +269,24 @@ DensityChartPage::DensityChartPage(QWidget* parent) : QWidget(parent) {
     electronLegendLabel->setStyleSheet(QStringLiteral("color: red"));
 
     const QRect chartPlace{164, 4, 448, 290};
-    linearDensityChart = new TChart(object_names::linearDensityChart, this);
+    linearDensityChart = new ChartView(object_names::linearDensityChart, this);
     linearDensityChart->setGeometry(chartPlace);
     linearDensityChart->SetTitle(kLinearDensityChartTitle, QColor(0xFF, 0x80, 0xC0), Qt::black);
     linearDensityChart->SetAxisTitles(kBottomAxisTitle, kLinearDensityChartLeftTitle);
-    linearDensityChart->SetLeftAxis(TChart::LeftAxis::Linear);
+    linearDensityChart->SetLeftAxis(ChartView::LeftAxis::Linear);
     linearDensityChart->SetBackground(QColor(0xFF, 0x80, 0xFF), QColor(0xFF, 0x80, 0xC0),
-                                      TChart::Gradient::TopToBottom);
+                                      ChartView::Gradient::TopToBottom);
     linearDensityChart->SetTextFont(MinchoFont(12));
     linearDensityChart->AddSeries("Series1", Qt::red);
     linearDensityChart->AddSeries("Series2", Qt::green);
 
-    logDensityChart = new TChart(object_names::logDensityChart, this);
+    logDensityChart = new ChartView(object_names::logDensityChart, this);
     logDensityChart->setGeometry(chartPlace);
     logDensityChart->SetTitle(kLogDensityChartTitle, QColor(0x80, 0xFF, 0xFF), Qt::black);
     logDensityChart->SetAxisTitles(kBottomAxisTitle, kLogDensityChartLeftTitle);
-    logDensityChart->SetLeftAxis(TChart::LeftAxis::Logarithmic);
+    logDensityChart->SetLeftAxis(ChartView::LeftAxis::Logarithmic);
     logDensityChart->SetBackground(QColor(0x80, 0xFF, 0xFF), QColor(0x80, 0x80, 0xFF),
-                                   TChart::Gradient::BottomToTop);
+                                   ChartView::Gradient::BottomToTop);
     logDensityChart->SetTextFont(MinchoFont(12));
     logDensityChart->AddSeries("Series4", Qt::red);
     logDensityChart->AddSeries("Series5", Qt::green);
@@ -301,12 +301,12 @@ DensityChartPage::DensityChartPage(QWidget* parent) : QWidget(parent) {
 FermiChartPage::FermiChartPage(QWidget* parent) : QWidget(parent) {
     setObjectName(Q(object_names::fermiPage));
 
-    fermiChart = new TChart(object_names::fermiChart, this);
+    fermiChart = new ChartView(object_names::fermiChart, this);
     fermiChart->setGeometry(8, 4, 600, 322);
     fermiChart->SetTitle(kFermiChartTitle, Qt::red, Qt::white);
     fermiChart->SetAxisTitles(kBottomAxisTitle, kFermiChartLeftTitle);
-    fermiChart->SetLeftAxis(TChart::LeftAxis::Default);
-    fermiChart->SetBackground(QColor(0xFF, 0xFF, 0x80), Qt::red, TChart::Gradient::TopToBottom);
+    fermiChart->SetLeftAxis(ChartView::LeftAxis::Default);
+    fermiChart->SetBackground(QColor(0xFF, 0xFF, 0x80), Qt::red, ChartView::Gradient::TopToBottom);
     fermiChart->SetTextFont(MinchoFont(12));
     fermiChart->AddSeries("Series3", Qt::white);
 }

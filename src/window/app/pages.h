@@ -14,7 +14,7 @@ class QTextEdit;
 
 namespace fermi::window {
 
-class TChart;
+class ChartView;
 class TStringGrid;
 
 // The pages of the main window. Each builds and owns its controls with their start-up
@@ -118,8 +118,8 @@ class DensityChartPage final : public QWidget {
   public:
     explicit DensityChartPage(QWidget* parent = nullptr);
 
-    TChart* linearDensityChart = nullptr;
-    TChart* logDensityChart = nullptr;
+    ChartView* linearDensityChart = nullptr;
+    ChartView* logDensityChart = nullptr;
     QPushButton* logViewButton = nullptr;
     QPushButton* linearViewButton = nullptr;
     QLabel* holeLegendLabel = nullptr;
@@ -132,7 +132,7 @@ class FermiChartPage final : public QWidget {
   public:
     explicit FermiChartPage(QWidget* parent = nullptr);
 
-    TChart* fermiChart = nullptr;
+    ChartView* fermiChart = nullptr;
 };
 
 }  // namespace fermi::window

@@ -10,7 +10,7 @@
 #include <iostream>
 
 #include "app/main_window.h"
-#include "views/chart.h"
+#include "views/chart_view.h"
 #include "views/diagnostics_page.h"
 
 namespace fermi::window {
@@ -25,7 +25,7 @@ bool Save(QWidget& widget, const QString& path, QStringList& written) {
 
 // The window with a chart's context menu open over the middle of the chart, as the user
 // sees it: the menu is a window of its own, so it is drawn onto the window's picture.
-bool SaveWithMenu(MainWindow& form, TChart& chart, const QString& path, QStringList& written) {
+bool SaveWithMenu(MainWindow& form, ChartView& chart, const QString& path, QStringList& written) {
     QMenu& menu = *chart.ContextMenu();
     menu.popup(chart.mapToGlobal(chart.rect().center()));
     QApplication::processEvents();

@@ -8,7 +8,7 @@
 #include "app/main_window.h"
 #include "app/string_grid.h"
 #include "calc/messages.h"
-#include "views/chart.h"
+#include "views/chart_view.h"
 #include "views/plot_data.h"
 
 namespace fermi::window {
@@ -66,7 +66,7 @@ struct SeriesPoints {
     }
 };
 
-void AddTo(TChart& chart, int series, const SeriesPoints& points) {
+void AddTo(ChartView& chart, int series, const SeriesPoints& points) {
     chart.AddPoints(series, points.x, points.y);
 }
 
@@ -88,8 +88,8 @@ void PlotResults(MainWindow& form, const std::vector<PlotPoint>& rows) {
     AddTo(*form.densityPage->logDensityChart, 0, logElectron);
     AddTo(*form.densityPage->logDensityChart, 1, logHole);
     AddTo(*form.fermiPage->fermiChart, 0, fermi);
-    for (TChart* chart : {form.densityPage->linearDensityChart, form.fermiPage->fermiChart,
-                          form.densityPage->logDensityChart})
+    for (ChartView* chart : {form.densityPage->linearDensityChart, form.fermiPage->fermiChart,
+                             form.densityPage->logDensityChart})
         chart->Refresh();
     form.RefreshDiagnostics();
 }

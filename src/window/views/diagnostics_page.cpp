@@ -16,7 +16,7 @@
 #include "app/object_names.h"
 #include "app/qt_text.h"
 #include "app/window_texts.h"
-#include "views/chart.h"
+#include "views/chart_view.h"
 #include "views/table_copy.h"
 #include "views/view_texts.h"
 
@@ -106,7 +106,7 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget* parent)
       note_(new QLabel(this)),
       table_(new TCopyTableView),
       model_(new DiagnosticsModel(this)),
-      chart_(new TChart(object_names::diagnosticsChart)) {
+      chart_(new ChartView(object_names::diagnosticsChart)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(4);
@@ -134,7 +134,7 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget* parent)
 
     chart_->SetTitle(kDiagnosticsChartTitle, Qt::white, Qt::black);
     chart_->SetAxisTitles(kBottomAxisTitle, kDiagnosticsChartLeftTitle);
-    chart_->SetLeftAxis(TChart::LeftAxis::Default);
+    chart_->SetLeftAxis(ChartView::LeftAxis::Default);
     chart_->SetTextFont(MinchoFont(12));
     for (std::size_t i = 0; i < kDopantNames.size(); ++i) {
         const std::string name = std::string(kDopantNames[i]);

@@ -12,7 +12,7 @@ class QLabel;
 namespace fermi::window {
 
 class DiagnosticsModel;
-class TChart;
+class ChartView;
 class TCopyTableView;
 
 // The page "詳細": how far the rows of the current result can be trusted. A sentence
@@ -34,7 +34,7 @@ class TDiagnosticsPage final : public QWidget {
     /// The sentence above the table.
     QString Note() const;
     TCopyTableView* Table() const { return table_; }
-    TChart* Chart() const { return chart_; }
+    ChartView* Chart() const { return chart_; }
 
   signals:
     /// The status changed; the window marks the page's tab.
@@ -46,7 +46,7 @@ class TDiagnosticsPage final : public QWidget {
     QLabel* note_;
     TCopyTableView* table_;
     DiagnosticsModel* model_;
-    TChart* chart_;
+    ChartView* chart_;
     DiagnosticsStatus status_ = DiagnosticsStatus::NoResult;
 };
 

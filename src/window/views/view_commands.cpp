@@ -9,7 +9,7 @@
 #include "app/qt_text.h"
 #include "app/string_grid.h"
 #include "calc/result_display.h"
-#include "views/chart.h"
+#include "views/chart_view.h"
 #include "views/diagnostics_page.h"
 
 namespace fermi::window {
@@ -20,7 +20,7 @@ void MainWindow::ClearAllSeries() {
     fermiPage->fermiChart->ClearSeries(0);
     densityPage->logDensityChart->ClearSeries(0);
     densityPage->logDensityChart->ClearSeries(1);
-    for (TChart* chart :
+    for (ChartView* chart :
          {densityPage->linearDensityChart, fermiPage->fermiChart, densityPage->logDensityChart})
         chart->Refresh();
     diagnosticsPage->Clear();

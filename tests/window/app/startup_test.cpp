@@ -22,7 +22,7 @@
 #include "app/string_grid.h"
 #include "app/window_texts.h"
 #include "support/ui_fixture.h"
-#include "views/chart.h"
+#include "views/chart_view.h"
 
 using namespace fermi;
 using namespace fermi::window;
@@ -105,8 +105,8 @@ class StartupTest : public testing::UiFixture {
         row("RichEdit1", "QTextEdit", false);
         row("Memo3", "QPlainTextEdit", false);
         row("StringGrid1", "fermi::window::TStringGrid", false);  // on a page not shown
-        row("Chart1", "fermi::window::TChart", false);
-        row("Chart3", "fermi::window::TChart", false);
+        row("Chart1", "fermi::window::ChartView", false);
+        row("Chart3", "fermi::window::ChartView", false);
         row("Panel1", "fermi::window::THelpPanel", false);
         row("Panel3", "fermi::window::THelpPanel", false);
         row("AboutBox", "fermi::window::AboutBoxDialog", false);

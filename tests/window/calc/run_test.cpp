@@ -18,7 +18,7 @@
 #include "app/string_grid.h"
 #include "calc/errors.h"
 #include "support/ui_fixture.h"
-#include "views/chart.h"
+#include "views/chart_view.h"
 
 using namespace fermi;
 using namespace fermi::window;
@@ -37,7 +37,7 @@ class RunTest : public testing::UiFixture {
     Q_OBJECT
 
     void expectSeriesEmpty() {
-        for (const TChart* chart :
+        for (const ChartView* chart :
              {form().densityPage->linearDensityChart, form().densityPage->logDensityChart}) {
             QCOMPARE(chart->PointCount(0), 0);
             QCOMPARE(chart->PointCount(1), 0);

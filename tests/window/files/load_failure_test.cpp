@@ -17,7 +17,7 @@
 #include "files/file_fixture.h"
 #include "files/file_messages.h"
 #include "files/result_file.h"
-#include "views/chart.h"
+#include "views/chart_view.h"
 
 using namespace fermi;
 using namespace fermi::window;

@@ -14,7 +14,7 @@
 #include "files/file_fixture.h"
 #include "files/file_messages.h"
 #include "files/shift_jis.h"
-#include "views/chart.h"
+#include "views/chart_view.h"
 
 using namespace fermi;
 using namespace fermi::window;

@@ -17,14 +17,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <stdexcept>
 
 #include "app/qt_text.h"
 #include "app/string_grid.h"
 #include "calc/messages.h"
 #include "support/ui_fixture.h"
-#include "views/chart.h"
+#include "views/chart_view.h"
 #include "views/diagnostics_page.h"
 #include "views/picture_dialog.h"
+#include "views/picture_writer.h"
 #include "views/view_texts.h"
 
 using namespace fermi;
@@ -78,10 +80,10 @@ QString Fixed(double value, int decimals) {
 class ChartToolsTest : public testing::UiFixture {
     Q_OBJECT
 
-    TChart* chart(const QString& name) { return form().findChild<TChart*>(name); }
+    ChartView* chart(const QString& name) { return form().findChild<ChartView*>(name); }
 
     // Shows the page holding a chart, the chart itself in view.
-    void showChart(TChart* c) {
+    void showChart(ChartView* c) {
         if (c == form().densityPage->logDensityChart) click(form().densityPage->logViewButton);
         if (c == form().densityPage->linearDensityChart)
             click(form().densityPage->linearViewButton);
@@ -97,7 +99,7 @@ class ChartToolsTest : public testing::UiFixture {
     }
 
     // Triggers an item of a chart's context menu after opening it as the user does.
-    void chooseFromMenu(TChart* c, const char* item) {
+    void chooseFromMenu(ChartView* c, const char* item) {
         QWidget* area = c->PlotArea();
         const QPoint at = area->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, area->mapToGlobal(at));
@@ -139,7 +141,7 @@ class ChartToolsTest : public testing::UiFixture {
         QFETCH(QString, unit);
         setTemperatures("10", "30", "1");
         run();
-        TChart* c = this->chart(chart);
+        ChartView* c = this->chart(chart);
         showChart(c);
         // The series holds the plotted rows from the highest temperature down.
         int point = -1;
@@ -190,7 +192,7 @@ class ChartToolsTest : public testing::UiFixture {
         QFETCH(QList<int>, columns);
         setTemperatures("10", "30", "1");
         run();
-        TChart* c = this->chart(chart);
+        ChartView* c = this->chart(chart);
         showChart(c);
         QApplication::clipboard()->clear();
 
@@ -241,10 +243,10 @@ class ChartToolsTest : public testing::UiFixture {
         QFETCH(QString, restore);
         setTemperatures("10", "100", "1");
         run();
-        TChart* c = this->chart(chart);
+        ChartView* c = this->chart(chart);
         showChart(c);
-        const TChart::AxisSpan fullX = c->HorizontalView();
-        const TChart::AxisSpan fullY = c->VerticalView();
+        const ChartView::AxisSpan fullX = c->HorizontalView();
+        const ChartView::AxisSpan fullY = c->VerticalView();
         QWidget* area = c->PlotArea();
         const QPoint centre = c->PlotRect().center();
 
@@ -297,7 +299,7 @@ class ChartToolsTest : public testing::UiFixture {
         QFETCH(QByteArray, magic);
         QTemporaryDir dir;
         const QString path = dir.filePath(file);
-        TChart* c = this->chart(chart);
+        ChartView* c = this->chart(chart);
         QVERIFY(c);
         const QString emptyPdf = dir.filePath(QStringLiteral("empty.pdf"));
         if (magic == "%PDF") QVERIFY(c->SavePicture(emptyPdf));
@@ -356,6 +358,50 @@ class ChartToolsTest : public testing::UiFixture {
         QCOMPARE(services().boxes[0].text,
                  std::string(kPictureKinds) + U8(dir.filePath(QStringLiteral("fermi.jpg"))));
         QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    void picture_that_fails_leaves_the_old_file_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("throws");
+        QTest::newRow("PNG, drawing refused") << "old.png" << false;
+        QTest::newRow("SVG, drawing throws") << "old.svg" << true;
+        QTest::newRow("PDF, drawing throws") << "old.pdf" << true;
+    }
+    void picture_that_fails_leaves_the_old_file() {
+        QFETCH(QString, file);
+        QFETCH(bool, throws);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        const PictureSource failing{QSize(40, 30), QStringLiteral("t"),
+                                    [&](QPaintDevice& device, double, PictureKind) {
+                                        QPainter painter(&device);
+                                        painter.fillRect(0, 0, 40, 30, Qt::red);
+                                        if (throws) throw std::runtime_error("drawing failed");
+                                        return false;
+                                    }};
+
+        QVERIFY(!WritePicture(path, failing));
+
+        QCOMPARE(FileBytes(path), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{file});
+    }
+
+    void svg_picture_leaves_the_chart_points_as_they_were() {
+        QTemporaryDir dir;
+        run();
+        ChartView* c = form().fermiPage->fermiChart;
+        showChart(c);
+        Wheel(c->PlotArea(), QPointF(c->PlotRect().center()), 3);  // lines run past the edges
+        const QString before = c->PointsText();
+
+        QVERIFY(c->SavePicture(dir.filePath(QStringLiteral("zoomed.svg"))));
+
+        QCOMPARE(c->PointsText(), before);
     }
 
     void picture_that_cannot_be_written_says_so() {

@@ -19,7 +19,7 @@
 #include "app/window_texts.h"
 #include "calc/diagnostics.h"
 #include "support/ui_fixture.h"
-#include "views/chart.h"
+#include "views/chart_view.h"
 #include "views/table_copy.h"
 #include "views/view_texts.h"
 
@@ -45,7 +45,7 @@ class DiagnosticsPageTest : public testing::UiFixture {
     // The point counts of the fraction chart's four series (ND1, ND2, NA1, NA2).
     QList<int> fractionPoints() {
         QList<int> out;
-        TChart& chart = *page().Chart();
+        ChartView& chart = *page().Chart();
         for (int i = 0; i < chart.SeriesCount(); ++i) out << chart.PointCount(i);
         return out;
     }

@@ -19,12 +19,12 @@
 #include "app/string_grid.h"
 #include "app/window_texts.h"
 #include "support/ui_fixture.h"
-#include "views/chart.h"
+#include "views/chart_view.h"
 
 using namespace fermi;
 using namespace fermi::window;
 
-Q_DECLARE_METATYPE(fermi::window::TChart*)
+Q_DECLARE_METATYPE(fermi::window::ChartView*)
 
 namespace {
 
@@ -71,7 +71,7 @@ class ViewsTest : public testing::UiFixture {
         QFETCH(bool, logarithmic);
         QFETCH(QList<QColor>, colours);
         QFETCH(QString, label);
-        const TChart* c = form().findChild<TChart*>(chart);
+        const ChartView* c = form().findChild<ChartView*>(chart);
         QVERIFY(c);
         QCOMPARE(c->Title(), title);
         QCOMPARE(c->BottomAxisTitle(), Q(kBottomAxisTitle));

@@ -11,43 +11,29 @@
 #include <vector>
 
 #include "views/chart_readout.h"
+#include "views/plot_adapter.h"
 
-class QAction;
-class QCPItemTracer;
-class QCPPainter;
-class QCustomPlot;
 class QLabel;
 class QMenu;
 
 namespace fermi::window {
 
-// A line chart with a title bar, two axis titles and series addressed by index. This is the
-// only class that knows the plotting library; the window speaks to charts through it.
-// Beyond drawing: the wheel zooms and a drag pans both axes, a double-click restores the
-// full view, hovering shows the nearest point, and a context menu saves a picture or
-// copies the points.
-class TChart final : public QWidget {
+class ChartTools;
+
+// A line chart with a title bar, two axis titles and series addressed by index; the
+// window speaks to charts through it. The plot itself is drawn by its PlotAdapter, the
+// mouse is handled by its ChartTools, and pictures go through the picture writer.
+class ChartView final : public QWidget {
     Q_OBJECT
 
   public:
-    // The value range an axis shows.
-    struct AxisSpan {
-        double lower = 0;
-        double upper = 0;
-        bool operator==(const AxisSpan&) const = default;
-    };
-
-    // How the left axis is scaled and labelled.
-    enum class LeftAxis {
-        Default,      // linear, the library's own labels
-        Linear,       // linear, labels "###,0.###"
-        Logarithmic,  // logarithmic, labels "#E+00"
-    };
+    using AxisSpan = PlotAdapter::AxisSpan;
+    using LeftAxis = PlotAdapter::LeftAxis;
     // Which way a background gradient runs from its first to its second colour.
     enum class Gradient { TopToBottom, BottomToTop };
 
-    explicit TChart(std::string_view name, QWidget* parent = nullptr);
-    ~TChart() override;
+    explicit ChartView(std::string_view name, QWidget* parent = nullptr);
+    ~ChartView() override;
 
     void SetTitle(std::string_view text, const QColor& background, const QColor& textColour);
     void SetAxisTitles(std::string_view bottom, std::string_view left);
@@ -99,12 +85,13 @@ class TChart final : public QWidget {
     void CopyPoints();
     /// Writes the chart with its title as a picture, PNG, SVG or PDF by the name's
     /// extension, at twice the chart's size for PNG and at its size for the others.
-    /// False when the extension is none of these or the file cannot be written.
+    /// False when the extension is none of these or the file cannot be written; then
+    /// the file is as it was.
     bool SavePicture(const QString& fileName);
     /// Whether a file name's extension names a picture kind SavePicture writes.
     static bool IsPictureName(const QString& fileName);
     /// The context menu with its two commands.
-    QMenu* ContextMenu() const { return menu_; }
+    QMenu* ContextMenu() const;
     /// The plotting area, which takes the mouse.
     QWidget* PlotArea() const;
     /// The rectangle inside the axes, in PlotArea's coordinates.
@@ -118,25 +105,15 @@ class TChart final : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Replot();
-    void FitLogarithmicRange();
-    void ShowReadoutAt(const QPointF& pos);
-    void HideReadout();
-    void Paint(QCPPainter& painter, const QSize& size);
-    std::vector<SeriesPoints> Points() const;
 
     QLabel* title_;
-    QCustomPlot* plot_;
-    QLabel* readout_;
-    QCPItemTracer* tracer_;
-    QMenu* menu_;
-    bool stale_ = false;
-    // Every series' points again, as plain arrays for the readout and the copy.
-    std::vector<std::vector<double>> xs_, ys_;
+    PlotAdapter* plot_;
     std::vector<SeriesQuantity> quantities_;
+    ChartTools* tools_;
+    bool stale_ = false;
     std::optional<AxisSpan> fullX_, fullY_, fixedY_;
 };
 

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+#include "views/chart_readout.h"
+
+class QLabel;
+class QMenu;
+
+namespace fermi::window {
+
+class PlotAdapter;
+
+// The mouse on a chart: the wheel zooms and a drag pans both axes, a double-click asks
+// for the full view, hovering shows the nearest point, and the context menu offers a
+// picture and a copy of the points.
+class ChartTools final : public QObject {
+    Q_OBJECT
+
+  public:
+    /// quantities names and writes each series of plot in the readout; both outlive this.
+    ChartTools(PlotAdapter& plot, const std::vector<SeriesQuantity>& quantities,
+               QObject* parent = nullptr);
+
+    /// The readout of the point nearest the mouse; empty when none is shown.
+    QString Readout() const;
+    void HideReadout();
+    /// The context menu with its two commands.
+    QMenu* ContextMenu() const { return menu_; }
+
+  signals:
+    void FullViewRequested();
+    void PictureRequested();
+    void CopyRequested();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void ShowReadoutAt(const QPointF& pos);
+
+    PlotAdapter& plot_;
+    const std::vector<SeriesQuantity>& quantities_;
+    QLabel* readout_;
+    QMenu* menu_;
+};
+
+}  // namespace fermi::window

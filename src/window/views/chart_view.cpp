@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/chart_view.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QVBoxLayout>
+
+#include "app/qt_text.h"
+#include "views/chart_tools.h"
+#include "views/picture_writer.h"
+
+namespace fermi::window {
+
+ChartView::ChartView(std::string_view name, QWidget* parent)
+    : QWidget(parent),
+      title_(new QLabel(this)),
+      plot_(new PlotAdapter(this, Q(name) + QStringLiteral("Plot"))),
+      tools_(new ChartTools(*plot_, quantities_, this)) {
+    setObjectName(Q(name));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setAutoFillBackground(true);
+    layout->addWidget(title_);
+    layout->addWidget(plot_->Widget(), 1);
+    connect(tools_, &ChartTools::FullViewRequested, this, [this] { Replot(); });
+    connect(tools_, &ChartTools::PictureRequested, this, &ChartView::PictureRequested);
+    connect(tools_, &ChartTools::CopyRequested, this, &ChartView::CopyPoints);
+}
+
+// The tools watch the plot's events: they go first, before the plot they watch.
+ChartView::~ChartView() {
+    delete tools_;
+}
+
+void ChartView::SetTitle(std::string_view text, const QColor& background,
+                         const QColor& textColour) {
+    title_->setText(Q(text));
+    QPalette palette = title_->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, textColour);
+    title_->setPalette(palette);
+}
+
+void ChartView::SetAxisTitles(std::string_view bottom, std::string_view left) {
+    plot_->SetAxisTitles(bottom, left);
+}
+
+void ChartView::SetLeftAxis(LeftAxis kind) {
+    plot_->SetLeftAxis(kind);
+}
+
+void ChartView::SetBackground(const QColor& from, const QColor& to, Gradient direction) {
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(direction == Gradient::TopToBottom ? 0 : 1, from);
+    gradient.setColorAt(direction == Gradient::TopToBottom ? 1 : 0, to);
+    plot_->SetBackground(QBrush(gradient));
+}
+
+void ChartView::SetTextFont(const QFont& font) {
+    title_->setFont(font);
+    plot_->SetTextFont(font);
+}
+
+int ChartView::AddSeries(std::string_view name, const QColor& colour) {
+    quantities_.push_back({std::string(name), {}, ValueStyle::General});
+    return plot_->AddSeries(name, colour);
+}
+
+int ChartView::SeriesCount() const {
+    return plot_->SeriesCount();
+}
+
+void ChartView::ClearSeries(int i) {
+    plot_->ClearSeries(i);
+    tools_->HideReadout();
+}
+
+void ChartView::AddPoints(int i, std::span<const double> x, std::span<const double> y) {
+    plot_->AddPoints(i, x, y);
+}
+
+int ChartView::PointCount(int i) const {
+    return plot_->PointCount(i);
+}
+
+double ChartView::PointX(int i, int point) const {
+    return plot_->PointX(i, point);
+}
+
+double ChartView::PointY(int i, int point) const {
+    return plot_->PointY(i, point);
+}
+
+QColor ChartView::SeriesColour(int i) const {
+    return plot_->SeriesColour(i);
+}
+
+void ChartView::SetSeriesQuantity(int i, const SeriesQuantity& quantity) {
+    quantities_.at(static_cast<std::size_t>(i)) = quantity;
+    plot_->SetSeriesName(i, quantity.name);  // the legend's text
+}
+
+void ChartView::SetSeriesShown(int i, bool shown) {
+    plot_->SetSeriesShown(i, shown);
+}
+
+void ChartView::SetFullVerticalView(const AxisSpan& span) {
+    fixedY_ = span;
+}
+
+void ChartView::SetLegendVisible(bool visible) {
+    plot_->SetLegendVisible(visible);
+}
+
+QString ChartView::Title() const {
+    return title_->text();
+}
+QString ChartView::BottomAxisTitle() const {
+    return plot_->BottomAxisTitle();
+}
+QString ChartView::LeftAxisTitle() const {
+    return plot_->LeftAxisTitle();
+}
+
+bool ChartView::LeftAxisLogarithmic() const {
+    return plot_->LeftAxisLogarithmic();
+}
+
+QString ChartView::LeftAxisLabel(double value) const {
+    return plot_->LeftAxisLabel(value);
+}
+
+void ChartView::Refresh() {
+    if (isVisible()) {
+        Replot();
+    } else {
+        stale_ = true;
+    }
+}
+
+QImage ChartView::Picture() {
+    if (stale_) Replot();
+    return grab().toImage();
+}
+
+void ChartView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (stale_) Replot();
+}
+
+void ChartView::Replot() {
+    stale_ = false;
+    tools_->HideReadout();
+    if (plot_->AnyPoints()) {
+        plot_->FitToPoints();
+        if (fixedY_) plot_->SetVerticalView(*fixedY_);
+        fullX_ = HorizontalView();
+        fullY_ = VerticalView();
+    } else if (fullX_ && fullY_) {
+        // Nothing to fit: the axes stand as the last full view left them.
+        plot_->SetHorizontalView(*fullX_);
+        plot_->SetVerticalView(*fullY_);
+    }
+    plot_->Redraw();
+}
+
+ChartView::AxisSpan ChartView::HorizontalView() const {
+    return plot_->HorizontalView();
+}
+
+ChartView::AxisSpan ChartView::VerticalView() const {
+    return plot_->VerticalView();
+}
+
+QWidget* ChartView::PlotArea() const {
+    return plot_->Widget();
+}
+
+QRect ChartView::PlotRect() const {
+    return plot_->PlotRect();
+}
+
+QPointF ChartView::PointPosition(int i, int point) const {
+    return plot_->PointPosition(i, point);
+}
+
+QString ChartView::Readout() const {
+    return tools_->Readout();
+}
+
+QMenu* ChartView::ContextMenu() const {
+    return tools_->ContextMenu();
+}
+
+QString ChartView::PointsText() const {
+    std::vector<SeriesQuantity> quantities;
+    std::vector<SeriesData> data = plot_->Points(true);
+    std::vector<SeriesPoints> points;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (!plot_->SeriesShown(static_cast<int>(i))) continue;
+        quantities.push_back(quantities_[i]);
+        points.push_back({data[i].x, data[i].y});
+    }
+    return Q(PointsTable(quantities, points));
+}
+
+void ChartView::CopyPoints() {
+    QGuiApplication::clipboard()->setText(PointsText());
+}
+
+bool ChartView::SavePicture(const QString& fileName) {
+    if (!IsPictureName(fileName)) return false;
+    if (stale_) Replot();
+    tools_->HideReadout();
+    const QSize size = this->size();
+    // The title bar as the window shows it, then the plot below it.
+    const PlotAdapter::TitleBand band{title_->text(), title_->palette().color(QPalette::Window),
+                                      title_->palette().color(QPalette::WindowText), title_->font(),
+                                      title_->isVisible() ? title_->height() : 0};
+    const PictureSource source{
+        size, title_->text(), [&](QPaintDevice& device, double scale, PictureKind kind) {
+            // This SVG engine ignores clipping: the lines are cut at the view's edges.
+            return plot_->PaintOn(device, scale, band, size, kind == PictureKind::Svg);
+        }};
+    const bool written = WritePicture(fileName, source);
+    // Drawing at another size left the layout of that size; the window's comes back.
+    plot_->RedrawLater();
+    return written;
+}
+
+bool ChartView::IsPictureName(const QString& fileName) {
+    return PictureKindOf(fileName) != PictureKind::None;
+}
+
+}  // namespace fermi::window

@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/plot_adapter.h"
+
+#include <qcustomplot.h>
+
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "app/qt_text.h"
+#include "views/plot_data.h"
+
+namespace fermi::window {
+namespace {
+
+// Tick labels of the chart's own formats, readable outside drawing too.
+class LabelFormat {
+  public:
+    virtual ~LabelFormat() = default;
+    virtual QString Label(double value) const = 0;
+};
+
+// Linear ticks labelled "###,0.###".
+class LinearLabelTicker final : public QCPAxisTicker, public LabelFormat {
+  public:
+    QString Label(double value) const override { return Q(FormatLinearLabel(value)); }
+
+  protected:
+    QString getTickLabel(double tick, const QLocale&, QChar, int) override { return Label(tick); }
+};
+
+// Decade ticks labelled "#E+00".
+class LogLabelTicker final : public QCPAxisTickerLog, public LabelFormat {
+  public:
+    QString Label(double value) const override { return Q(FormatLogLabel(value)); }
+
+  protected:
+    QString getTickLabel(double tick, const QLocale&, QChar, int) override { return Label(tick); }
+};
+
+AxisView ViewOf(const QCPAxis& axis) {
+    const QCPRange range = axis.range();
+    return {range.lower, range.upper, axis.coordToPixel(range.lower),
+            axis.coordToPixel(range.upper), axis.scaleType() == QCPAxis::stLogarithmic};
+}
+
+SeriesData PointsOf(const QCPGraphDataContainer& data) {
+    SeriesData points;
+    points.x.reserve(static_cast<std::size_t>(data.size()));
+    points.y.reserve(static_cast<std::size_t>(data.size()));
+    for (auto point = data.constBegin(); point != data.constEnd(); ++point) {
+        points.x.push_back(point->key);
+        points.y.push_back(point->value);
+    }
+    return points;
+}
+
+QSharedPointer<QCPGraphDataContainer> ContainerOf(std::span<const double> x,
+                                                  std::span<const double> y) {
+    QVector<QCPGraphData> points(static_cast<qsizetype>(x.size()));
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        points[static_cast<qsizetype>(k)] = QCPGraphData(x[k], y[k]);
+    }
+    auto data = QSharedPointer<QCPGraphDataContainer>::create();
+    data->set(points, true);
+    return data;
+}
+
+const QString kOverlay = QStringLiteral("overlay");
+
+}  // namespace
+
+PlotAdapter::PlotAdapter(QWidget* parent, const QString& objectName)
+    : QObject(parent), plot_(new QCustomPlot(parent)), marker_(new QCPItemTracer(plot_)) {
+    plot_->setObjectName(objectName);
+    plot_->legend->setVisible(false);
+    plot_->setNoAntialiasingOnDrag(true);
+    plot_->setPlottingHint(QCP::phCacheLabels, true);
+    for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis}) {
+        axis->setLabelColor(Qt::black);
+        axis->setTickLabelColor(Qt::black);
+    }
+
+    // The marker of the hovered point lives on its own buffered layer, so that following
+    // the mouse redraws the marker only.
+    plot_->layer(kOverlay)->setMode(QCPLayer::lmBuffered);
+    marker_->setLayer(kOverlay);
+    marker_->setStyle(QCPItemTracer::tsCircle);
+    marker_->setSize(9);
+    marker_->setPen(QPen(Qt::black, 1.5));
+    marker_->setVisible(false);
+
+    connect(plot_, &QCustomPlot::mouseDoubleClick, this, &PlotAdapter::DoubleClicked);
+    connect(plot_, &QCustomPlot::mouseWheel, this, &PlotAdapter::WheelTurned);
+    connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* event) {
+        emit MouseMoved(event->position(), event->buttons() != Qt::NoButton);
+    });
+    plot_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(plot_, &QWidget::customContextMenuRequested, this, &PlotAdapter::ContextMenuRequested);
+}
+
+PlotAdapter::~PlotAdapter() = default;
+
+QWidget* PlotAdapter::Widget() const {
+    return plot_;
+}
+
+void PlotAdapter::SetAxisTitles(std::string_view bottom, std::string_view left) {
+    plot_->xAxis->setLabel(Q(bottom));
+    plot_->yAxis->setLabel(Q(left));
+}
+
+void PlotAdapter::SetLeftAxis(LeftAxis kind) {
+    QCPAxis* axis = plot_->yAxis;
+    switch (kind) {
+        case LeftAxis::Default:
+            axis->setScaleType(QCPAxis::stLinear);
+            axis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+            break;
+        case LeftAxis::Linear:
+            axis->setScaleType(QCPAxis::stLinear);
+            axis->setTicker(QSharedPointer<QCPAxisTicker>(new LinearLabelTicker));
+            break;
+        case LeftAxis::Logarithmic:
+            axis->setScaleType(QCPAxis::stLogarithmic);
+            axis->setTicker(QSharedPointer<QCPAxisTicker>(new LogLabelTicker));
+            break;
+    }
+}
+
+void PlotAdapter::SetBackground(const QBrush& brush) {
+    plot_->setBackground(brush);
+}
+
+void PlotAdapter::SetTextFont(const QFont& font) {
+    for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis}) {
+        axis->setLabelFont(font);
+        axis->setTickLabelFont(font);
+    }
+}
+
+void PlotAdapter::SetLegendVisible(bool visible) {
+    plot_->legend->setVisible(visible);
+    plot_->legend->setBrush(QColor(255, 255, 255, 200));
+    // Curves run along the top and the bottom; the middle of the right side stays freest.
+    plot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void PlotAdapter::EnableZoomAndPan() {
+    plot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    plot_->axisRect()->setRangeDrag(Qt::Horizontal | Qt::Vertical);
+    plot_->axisRect()->setRangeZoom(Qt::Horizontal | Qt::Vertical);
+}
+
+int PlotAdapter::AddSeries(std::string_view name, const QColor& colour) {
+    QCPGraph* graph = plot_->addGraph();
+    graph->setName(Q(name));
+    graph->setObjectName(Q(name));
+    graph->setPen(QPen(colour));
+    graph->setLineStyle(QCPGraph::lsLine);
+    graph->setScatterStyle(QCPScatterStyle::ssNone);
+    graph->setAdaptiveSampling(true);
+    return plot_->graphCount() - 1;
+}
+
+int PlotAdapter::SeriesCount() const {
+    return plot_->graphCount();
+}
+
+void PlotAdapter::ClearSeries(int i) {
+    plot_->graph(i)->data()->clear();
+}
+
+void PlotAdapter::AddPoints(int i, std::span<const double> x, std::span<const double> y) {
+    QVector<QCPGraphData> points(static_cast<qsizetype>(x.size()));
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        points[static_cast<qsizetype>(k)] = QCPGraphData(x[k], y[k]);
+    }
+    plot_->graph(i)->data()->add(points, true);
+}
+
+int PlotAdapter::PointCount(int i) const {
+    return plot_->graph(i)->data()->size();
+}
+
+double PlotAdapter::PointX(int i, int point) const {
+    return plot_->graph(i)->data()->at(point)->key;
+}
+
+double PlotAdapter::PointY(int i, int point) const {
+    return plot_->graph(i)->data()->at(point)->value;
+}
+
+QColor PlotAdapter::SeriesColour(int i) const {
+    return plot_->graph(i)->pen().color();
+}
+
+void PlotAdapter::SetSeriesName(int i, std::string_view name) {
+    plot_->graph(i)->setName(Q(name));
+}
+
+void PlotAdapter::SetSeriesShown(int i, bool shown) {
+    QCPGraph* graph = plot_->graph(i);
+    graph->setVisible(shown);
+    if (shown) {
+        graph->addToLegend();
+    } else {
+        graph->removeFromLegend();
+    }
+}
+
+bool PlotAdapter::SeriesShown(int i) const {
+    return plot_->graph(i)->visible();
+}
+
+bool PlotAdapter::AnyPoints() const {
+    for (int i = 0; i < plot_->graphCount(); ++i) {
+        if (!plot_->graph(i)->data()->isEmpty()) return true;
+    }
+    return false;
+}
+
+std::vector<SeriesData> PlotAdapter::Points(bool shownOnly) const {
+    std::vector<SeriesData> points;
+    for (int i = 0; i < plot_->graphCount(); ++i) {
+        if (shownOnly && !SeriesShown(i)) {
+            points.emplace_back();
+        } else {
+            points.push_back(PointsOf(*plot_->graph(i)->data()));
+        }
+    }
+    return points;
+}
+
+QString PlotAdapter::BottomAxisTitle() const {
+    return plot_->xAxis->label();
+}
+
+QString PlotAdapter::LeftAxisTitle() const {
+    return plot_->yAxis->label();
+}
+
+bool PlotAdapter::LeftAxisLogarithmic() const {
+    return plot_->yAxis->scaleType() == QCPAxis::stLogarithmic;
+}
+
+QString PlotAdapter::LeftAxisLabel(double value) const {
+    if (const auto* format = dynamic_cast<const LabelFormat*>(plot_->yAxis->ticker().data())) {
+        return format->Label(value);
+    }
+    return QLocale().toString(value, 'g');
+}
+
+void PlotAdapter::FitToPoints() {
+    plot_->rescaleAxes();
+    if (LeftAxisLogarithmic()) FitLogarithmicRange();
+}
+
+// Densities reach far below a double's decade span of the largest one; the library keeps
+// its old range when the ratio of the ends overflows, so the lower end is held within it.
+void PlotAdapter::FitLogarithmicRange() {
+    QCPRange range;
+    bool any = false;
+    for (int i = 0; i < plot_->graphCount(); ++i) {
+        bool found = false;
+        const QCPRange r = plot_->graph(i)->getValueRange(found, QCP::sdPositive);
+        if (!found) continue;
+        range = any ? QCPRange(std::min(range.lower, r.lower), std::max(range.upper, r.upper)) : r;
+        any = true;
+    }
+    if (!any) return;
+    constexpr double kWidestRatio = 1e300;
+    range.lower = std::max(range.lower, range.upper / kWidestRatio);
+    if (!(range.upper > range.lower)) range = QCPRange(range.lower / 10, range.upper * 10);
+    plot_->yAxis->setRange(range);
+}
+
+PlotAdapter::AxisSpan PlotAdapter::HorizontalView() const {
+    return {plot_->xAxis->range().lower, plot_->xAxis->range().upper};
+}
+
+PlotAdapter::AxisSpan PlotAdapter::VerticalView() const {
+    return {plot_->yAxis->range().lower, plot_->yAxis->range().upper};
+}
+
+void PlotAdapter::SetHorizontalView(const AxisSpan& span) {
+    plot_->xAxis->setRange(span.lower, span.upper);
+}
+
+void PlotAdapter::SetVerticalView(const AxisSpan& span) {
+    plot_->yAxis->setRange(span.lower, span.upper);
+}
+
+AxisView PlotAdapter::HorizontalAxis() const {
+    return ViewOf(*plot_->xAxis);
+}
+
+AxisView PlotAdapter::VerticalAxis() const {
+    return ViewOf(*plot_->yAxis);
+}
+
+QRect PlotAdapter::PlotRect() const {
+    return plot_->axisRect()->rect();
+}
+
+QPointF PlotAdapter::PointPosition(int i, int point) const {
+    return {plot_->xAxis->coordToPixel(PointX(i, point)),
+            plot_->yAxis->coordToPixel(PointY(i, point))};
+}
+
+void PlotAdapter::Redraw() {
+    plot_->replot();
+}
+
+void PlotAdapter::RedrawLater() {
+    plot_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void PlotAdapter::ShowMarker(double x, double y) {
+    marker_->position->setCoords(x, y);
+    marker_->setVisible(true);
+    plot_->layer(kOverlay)->replot();
+}
+
+void PlotAdapter::HideMarker() {
+    if (marker_->visible()) {
+        marker_->setVisible(false);
+        plot_->layer(kOverlay)->replot();
+    }
+}
+
+bool PlotAdapter::PaintOn(QPaintDevice& device, double scale, const TitleBand& band, QSize size,
+                          bool cutLines) {
+    // The series get their own points back however the drawing ends.
+    std::vector<QSharedPointer<QCPGraphDataContainer>> kept;
+    struct Restore {
+        QCustomPlot* plot;
+        std::vector<QSharedPointer<QCPGraphDataContainer>>& kept;
+        ~Restore() {
+            for (std::size_t i = 0; i < kept.size(); ++i) {
+                plot->graph(static_cast<int>(i))->setData(kept[i]);
+            }
+        }
+    } restore{plot_, kept};
+    if (cutLines) {
+        const AxisView x = HorizontalAxis();
+        const AxisView y = VerticalAxis();
+        for (int i = 0; i < plot_->graphCount(); ++i) {
+            QSharedPointer<QCPGraphDataContainer> data = plot_->graph(i)->data();
+            kept.push_back(data);
+            const SeriesData points = PointsOf(*data);
+            const SeriesData cut = ClipToView({points.x, points.y}, x, y);
+            plot_->graph(i)->setData(ContainerOf(cut.x, cut.y));
+        }
+    }
+    QCPPainter painter;
+    if (!painter.begin(&device)) return false;
+    painter.scale(scale, scale);
+    const QRect title(0, 0, size.width(), band.height);
+    painter.fillRect(title, band.background);
+    painter.setPen(band.textColour);
+    painter.setFont(band.font);
+    painter.drawText(title, Qt::AlignCenter, band.text);
+    painter.save();
+    painter.translate(0, band.height);
+    plot_->toPainter(&painter, size.width(), size.height() - band.height);
+    painter.restore();
+    return painter.end();
+}
+
+}  // namespace fermi::window
