@@ -65,7 +65,6 @@ class DopingPage final : public QWidget {
 
 // The page "設定２": the temperatures, the species, the base material and the hidden
 // platform choice.
-// Each page builds and owns its controls with their start-up values and knows nothing
 class TemperaturePage final : public QWidget {
   public:
     explicit TemperaturePage(QWidget* parent = nullptr);
@@ -97,7 +96,6 @@ class TemperaturePage final : public QWidget {
 };
 
 // The page "結果": the result grid, the hidden panes and the verdict.
-// Each page builds and owns its controls with their start-up values and knows nothing
 class ResultPage final : public QWidget {
   public:
     explicit ResultPage(QWidget* parent = nullptr);
@@ -113,7 +111,6 @@ class ResultPage final : public QWidget {
 
 // The page of the density charts: linear and logarithmic, one shown at a time, with
 // their legend.
-// Each page builds and owns its controls with their start-up values and knows nothing
 class DensityChartPage final : public QWidget {
   public:
     explicit DensityChartPage(QWidget* parent = nullptr);
@@ -127,7 +124,6 @@ class DensityChartPage final : public QWidget {
 };
 
 // The page of the Fermi-level chart.
-// Each page builds and owns its controls with their start-up values and knows nothing
 class FermiChartPage final : public QWidget {
   public:
     explicit FermiChartPage(QWidget* parent = nullptr);
