@@ -2,9 +2,11 @@
 #include "batch_options.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "conditions/conditions.h"
 
@@ -48,6 +50,15 @@ Options ParseOptions(const std::vector<std::string>& args) {
         };
         if (name == "--help" || name == "-h") {
             o.help = true;
+        } else if (name == "--version") {
+            o.version = true;
+        } else if (name == "--density-unit") {
+            const std::string v = value();
+            if (v != "m3" && v != "cm3") {
+                throw std::invalid_argument("--density-unit は m3 か cm3 です（'" + v +
+                                            "' は使えません）");
+            }
+            o.densityCm3 = v == "cm3";
         } else if (name == "--all-rows") {
             o.allRows = true;
         } else if (name == "--diagnostics") {
@@ -100,6 +111,133 @@ Options ParseOptions(const std::vector<std::string>& args) {
         }
     }
     return o;
+}
+
+namespace {
+
+// One dopant's options: the value, the energy and the species option that presets the
+// energy (none for the second donor and acceptor).
+struct DopantOptions {
+    const char* name;  // as the messages name it
+    std::optional<std::string> Options::*value;
+    std::optional<std::string> Options::*energy;
+    std::optional<std::string> Options::*species;
+    const char* valueOption;
+    const char* energyOption;
+    const char* speciesOption;
+};
+
+const std::array<DopantOptions, 4>& Dopants() {
+    static const std::array<DopantOptions, 4> kDopants{{
+        {"ドナー1", &Options::nd1, &Options::ed1, &Options::donor, "--nd1", "--ed1", "--donor"},
+        {"ドナー2", &Options::nd2, &Options::ed2, nullptr, "--nd2", "--ed2", nullptr},
+        {"アクセプター1", &Options::na1, &Options::ea1, &Options::acceptor, "--na1", "--ea1",
+         "--acceptor"},
+        {"アクセプター2", &Options::na2, &Options::ea2, nullptr, "--na2", "--ea2", nullptr},
+    }};
+    return kDopants;
+}
+
+std::array<bool, 4> Uses(const ConditionInfo& c) {
+    return {c.donor1, c.donor2, c.acceptor1, c.acceptor2};
+}
+
+}  // namespace
+
+Options ResolveOptions(Options o) {
+    const auto& dopants = Dopants();
+    std::array<bool, 4> named{};
+    for (std::size_t k = 0; k < dopants.size(); ++k) {
+        const DopantOptions& d = dopants[k];
+        const bool value = (o.*d.value).has_value();
+        const bool energy = (o.*d.energy).has_value();
+        const bool species = d.species && (o.*d.species).has_value();
+        named[k] = value || energy || species;
+        // A species alone takes the density its condition presets, as the window does; the
+        // first donor has a documented default (Sb, 39 meV, 1e16 cm^-3) to complete it.
+        if (k == 0) continue;
+        if (value && !energy && !species) {
+            throw std::invalid_argument(
+                std::string(d.valueOption) + " には" + d.name + "のエネルギー " + d.energyOption +
+                (d.species ? std::string(" か ") + d.speciesOption : "") + " も指定してください");
+        }
+        if (energy && !value) {
+            throw std::invalid_argument(std::string(d.energyOption) + " には" + d.name + "の濃度 " +
+                                        d.valueOption + " も指定してください");
+        }
+    }
+    if (!o.condition) {
+        // The condition whose dopants are those named, or those and the first donor, which
+        // a condition may take at its default.
+        const bool onlyDefault = !named[1] && !named[2] && !named[3];
+        if (!onlyDefault) {
+            const ConditionInfo* found = nullptr;
+            for (bool exact : {true, false}) {
+                for (const ConditionInfo& c : Conditions()) {
+                    const auto uses = Uses(c);
+                    bool fits = true;
+                    for (std::size_t k = 0; k < 4; ++k) {
+                        if (named[k] && !uses[k]) fits = false;
+                        if (!named[k] && uses[k] && (exact || k != 0)) fits = false;
+                    }
+                    if (fits && !found) found = &c;
+                }
+                if (found) break;
+            }
+            if (!found) {
+                std::string names;
+                for (std::size_t k = 0; k < 4; ++k) {
+                    if (named[k])
+                        names += (names.empty() ? "" : "、") + std::string(dopants[k].name);
+                }
+                throw std::invalid_argument(names +
+                                            " だけを使うドーピング条件はありません。--condition "
+                                            "で条件を選んでください");
+            }
+            o.condition = found->kind;
+        }
+    } else {
+        const auto uses = Uses(*FindCondition(*o.condition));
+        for (std::size_t k = 0; k < dopants.size(); ++k) {
+            const DopantOptions& d = dopants[k];
+            if (uses[k]) continue;
+            const std::pair<const char*, bool> given[] = {
+                {d.valueOption, (o.*d.value).has_value()},
+                {d.energyOption, (o.*d.energy).has_value()},
+                {d.speciesOption, d.species && (o.*d.species).has_value()}};
+            for (const auto& [option, present] : given) {
+                if (!present) continue;
+                throw std::invalid_argument(std::string(option) + " は --condition " +
+                                            std::to_string(*o.condition) + " では使われません（" +
+                                            d.name + "を使わない条件です）");
+            }
+        }
+    }
+    // The rows go to standard output only when no file is written; the files have their
+    // own forms (--export always writes the text export).
+    const bool stdoutRows = !(o.saveKek || o.saveKe9 || o.exportFile);
+    if (!stdoutRows && o.format != Format::Text) {
+        throw std::invalid_argument(
+            "--format は標準出力に出す行の形式です。--save-kek、--save-ke9、--export "
+            "とは使えません（--export は常にテキストエクスポートを書きます）");
+    }
+    if (!stdoutRows && o.allRows) {
+        throw std::invalid_argument(
+            "--all-rows は標準出力に出す行にだけ使えます。--save-kek、--save-ke9、--export "
+            "とは使えません");
+    }
+    if (o.densityCm3) {
+        if (o.format == Format::Text || !stdoutRows) {
+            throw std::invalid_argument(
+                "--density-unit は --format csv か json で標準出力に出す行にだけ使えます"
+                "（テキストエクスポートの行は m^-3 のままです）");
+        }
+    }
+    return o;
+}
+
+std::string VersionText() {
+    return "fermicalc-batch " FERMICALC_VERSION "\n";
 }
 
 std::string UsageText() {

@@ -20,7 +20,9 @@ struct Options {
     bool allRows = false;
     bool diagnostics = false;
     Format format = Format::Text;
+    bool densityCm3 = false;  // --density-unit cm3: densities in cm^-3 in csv and json
     bool help = false;
+    bool version = false;
 };
 
 // The two result files, told apart by their extensions.
@@ -32,6 +34,17 @@ std::optional<ResultFileForm> LoadedForm(const std::string& path);
 /// Parses the arguments (without the program name). Throws std::invalid_argument with a
 /// message for an unknown option, a missing value or a bad choice.
 Options ParseOptions(const std::vector<std::string>& args);
+
+/// Checks that every dopant option given is used, after ParseOptions. Without --condition,
+/// takes the condition that the dopants named describe (donor 1 may be left to its
+/// default); with it, refuses an option that condition does not use. Refuses a dopant
+/// given by its value without its energy or the reverse (a species option gives the energy
+/// of the first donor or acceptor; the first donor defaults to Sb, 39 meV, 1e16 cm^-3), and
+/// --density-unit where no csv or json rows are printed. Throws std::invalid_argument.
+Options ResolveOptions(Options o);
+
+/// The --version text.
+std::string VersionText();
 
 /// The --help text.
 std::string UsageText();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,18 +14,36 @@
 namespace fermi::batch {
 namespace {
 
-constexpr std::array<const char*, 4> kRowFields{"T", "Ef", "n", "p"};
-constexpr std::array<const char*, 9> kDiagnosticFields{
-    "evaluations", "imbalance",   "converged",   "boltzmann",        "ionised_nd1",
-    "ionised_nd2", "ionised_na1", "ionised_na2", "exact_evaluations"};
+// The field names carry their units; the densities (and the charge imbalance, a density)
+// end in the unit chosen.
+std::array<std::string, 4> RowFields(bool cm3) {
+    const std::string unit = cm3 ? "_cm3" : "_m3";
+    return {"T_K", "Ef_eV_above_Ev", "n" + unit, "p" + unit};
+}
+std::array<std::string, 9> DiagnosticFields(bool cm3) {
+    return {"evaluations",      std::string("imbalance") + (cm3 ? "_cm3" : "_m3"),
+            "converged",        "boltzmann",
+            "ionised_nd1",      "ionised_nd2",
+            "ionised_na1",      "ionised_na2",
+            "exact_evaluations"};
+}
+constexpr std::size_t kDiagnosticCount = 9;
+
+// A density text of the rows in cm^-3: the stored m^-3 value over 1e6, written as the
+// rows write their numbers.
+std::string PerCubicCentimetre(const std::string& perCubicMetre) {
+    char* end = nullptr;
+    const double v = std::strtod(perCubicMetre.c_str(), &end);
+    if (end == perCubicMetre.c_str() || *end != '\0') return perCubicMetre;
+    return FloatToStr(v / 1e6);
+}
 
 // The diagnostic values of row i as texts; `none` where the row has none (a loaded
 // result) or a dopant is not in use.
-std::array<std::string, kDiagnosticFields.size()> DiagnosticTexts(const TCalcState& s,
-                                                                  std::size_t i,
-                                                                  const std::string& none,
-                                                                  const char* yes, const char* no) {
-    std::array<std::string, kDiagnosticFields.size()> t;
+std::array<std::string, kDiagnosticCount> DiagnosticTexts(const TCalcState& s, std::size_t i,
+                                                          const std::string& none, const char* yes,
+                                                          const char* no) {
+    std::array<std::string, kDiagnosticCount> t;
     t.fill(none);
     if (i >= s.Diagnostics.size()) return t;
     const RowDiagnostics& d = s.Diagnostics[i];
@@ -39,7 +58,12 @@ std::array<std::string, kDiagnosticFields.size()> DiagnosticTexts(const TCalcSta
     return t;
 }
 
-std::array<std::string, 4> RowTexts(const TCalcState& s, std::size_t i) {
+std::array<std::string, 4> RowTexts(const TCalcState& s, std::size_t i, bool cm3 = false) {
+    if (cm3) {
+        return {s.TemperatureColumn.Element(i), s.FermiColumn.Element(i),
+                PerCubicCentimetre(s.ElectronColumn.Element(i)),
+                PerCubicCentimetre(s.HoleColumn.Element(i))};
+    }
     return {s.TemperatureColumn.Element(i), s.FermiColumn.Element(i), s.ElectronColumn.Element(i),
             s.HoleColumn.Element(i)};
 }
@@ -72,24 +96,29 @@ void WriteRows(std::ostream& out, const TCalcState& s, const OutputChoice& choic
             }
             return;
         case Format::Csv: {
-            std::vector<std::string> header(kRowFields.begin(), kRowFields.end());
+            const auto rowFields = RowFields(choice.densityCm3);
+            const auto diagnosticFields = DiagnosticFields(choice.densityCm3);
+            std::vector<std::string> header(rowFields.begin(), rowFields.end());
             if (choice.diagnostics)
-                header.insert(header.end(), kDiagnosticFields.begin(), kDiagnosticFields.end());
+                header.insert(header.end(), diagnosticFields.begin(), diagnosticFields.end());
             for (std::size_t k = 0; k < header.size(); ++k) out << (k ? "," : "") << header[k];
             out << '\n';
             for (int r = 0; r < rows; ++r) {
                 const auto i = static_cast<std::size_t>(r);
-                const auto row = RowTexts(s, i);
+                const auto row = RowTexts(s, i, choice.densityCm3);
                 out << row[0] << ',' << row[1] << ',' << row[2] << ',' << row[3];
                 if (choice.diagnostics) {
-                    for (const std::string& t : DiagnosticTexts(s, i, "", "true", "false"))
-                        out << ',' << t;
+                    auto d = DiagnosticTexts(s, i, "", "true", "false");
+                    if (choice.densityCm3 && !d[1].empty()) d[1] = PerCubicCentimetre(d[1]);
+                    for (const std::string& t : d) out << ',' << t;
                 }
                 out << '\n';
             }
             return;
         }
         case Format::Json: {
+            const auto rowFields = RowFields(choice.densityCm3);
+            const auto diagnosticFields = DiagnosticFields(choice.densityCm3);
             out << "{\"verdict\": {\"carrier\": " << JsonString(carrier)
                 << ", \"type\": " << JsonString(type) << "},\n \"diagnostics\": "
                 << (choice.diagnostics ? (s.Diagnostics.empty() ? "\"absent\"" : "\"present\"")
@@ -97,15 +126,16 @@ void WriteRows(std::ostream& out, const TCalcState& s, const OutputChoice& choic
                 << ",\n \"rows\": [";
             for (int r = 0; r < rows; ++r) {
                 const auto i = static_cast<std::size_t>(r);
-                const auto row = RowTexts(s, i);
+                const auto row = RowTexts(s, i, choice.densityCm3);
                 out << (r ? ",\n  {" : "\n  {");
                 for (std::size_t k = 0; k < 4; ++k) {
-                    out << (k ? ", " : "") << '"' << kRowFields[k] << "\": " << row[k];
+                    out << (k ? ", " : "") << '"' << rowFields[k] << "\": " << row[k];
                 }
                 if (choice.diagnostics) {
-                    const auto d = DiagnosticTexts(s, i, "null", "true", "false");
+                    auto d = DiagnosticTexts(s, i, "null", "true", "false");
+                    if (choice.densityCm3 && d[1] != "null") d[1] = PerCubicCentimetre(d[1]);
                     for (std::size_t k = 0; k < d.size(); ++k) {
-                        out << ", \"" << kDiagnosticFields[k] << "\": " << d[k];
+                        out << ", \"" << diagnosticFields[k] << "\": " << d[k];
                     }
                 }
                 out << '}';

@@ -14,11 +14,13 @@ struct OutputChoice {
     Format format = Format::Text;
     bool allRows = false;      // every recorded row, not only the rows the export holds
     bool diagnostics = false;  // add the solver's diagnostics to every row
+    bool densityCm3 = false;   // csv and json densities in cm^-3 instead of m^-3
 };
 
 /// Prints the rows. Text: the text export's rows ("T Ef n p"), diagnostics appended as
 /// further space-separated columns ("-" where none). Csv: a header row, then one row a
-/// line. Json: an object with the verdict and an array of named rows.
+/// line. Json: an object with the verdict and an array of named rows. Csv and json name
+/// every field with its unit (T_K, Ef_eV_above_Ev, n_m3 or n_cm3, ...).
 void WriteRows(std::ostream& out, const TCalcState& s, const OutputChoice& choice,
                std::string_view carrier, std::string_view type);
 

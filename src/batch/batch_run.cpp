@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch_run.h"
 
+#include <cstdlib>
 #include <exception>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -120,7 +122,31 @@ class BatchHost final : public ViewlessHost {
 
 }  // namespace
 
-int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err) {
+namespace {
+
+// Whether a --step text is a number not above 0, which no sweep can advance by.
+bool StepNotAbove0(const std::optional<std::string>& step) {
+    if (!step) return false;
+    char* end = nullptr;
+    const double v = std::strtod(step->c_str(), &end);
+    return end != step->c_str() && *end == '\0' && !(v > 0);
+}
+
+}  // namespace
+
+int Run(const Options& given, TCalcState& s, std::ostream& out, std::ostream& err) {
+    Options o;
+    try {
+        o = ResolveOptions(given);
+        // The Run would only report a division by zero or a sweep that does not advance.
+        if (StepNotAbove0(o.step)) {
+            throw std::invalid_argument("--step は 0 より大きい値にしてください（'" + *o.step +
+                                        "' は使えません）");
+        }
+    } catch (const std::invalid_argument& e) {
+        err << "fermicalc-batch: " << e.what() << '\n';
+        return 2;
+    }
     s.PlatformKind = 2;
     if (o.condition) s.ConditionKind = *o.condition;
     if (o.donor) s.DonorSpecies = FindSpeciesBySymbol(*o.donor)->code;
@@ -152,7 +178,8 @@ int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err) {
         }
         const bool writesFiles = o.saveKek || o.saveKe9 || o.exportFile;
         if (!writesFiles) {
-            WriteRows(out, s, {o.format, o.allRows, o.diagnostics}, v.carrier, v.type);
+            WriteRows(out, s, {o.format, o.allRows, o.diagnostics, o.densityCm3}, v.carrier,
+                      v.type);
             FlushOrThrow(out, "standard output");
         }
         // In the order the options are listed; a refused save ends the tool there, before
@@ -174,6 +201,12 @@ int Run(const Options& o, TCalcState& s, std::ostream& out, std::ostream& err) {
         } else if (o.diagnostics) {
             const std::string warning = DiagnosticsWarning(s.Diagnostics, s.ResultCount);
             if (!warning.empty()) err << "diagnostics: " << warning << '\n';
+        }
+        if (!writesFiles && !o.allRows && s.ResultCount > 0 && recorded > s.ResultCount) {
+            err << "注: 出力した行は "
+                << s.TemperatureColumn.Element(static_cast<std::size_t>(s.ResultCount - 1))
+                << " K で終わり、--to まで届いていません（テキストエクスポートの行です）。記録した "
+                << recorded << " 行すべては --all-rows で出力できます\n";
         }
         err << "verdict: " << v.carrier << ' ' << v.type << '\n'
             << "rows recorded: " << recorded << ", rows exported: " << s.ResultCount << '\n';

@@ -20,6 +20,11 @@ int main(int argc, char** argv) {
             std::cerr << "fermicalc-batch: " << e.what() << "\n(see fermicalc-batch --help)\n";
             return 2;
         }
+        if (options.version) {
+            std::cout << fermi::batch::VersionText();
+            fermi::batch::FlushOrThrow(std::cout, "standard output");
+            return 0;
+        }
         if (options.help) {
             std::cout << fermi::batch::UsageText();
             fermi::batch::FlushOrThrow(std::cout, "standard output");

@@ -58,7 +58,6 @@ TEST(BatchRun, refusals_exit_2_with_the_message) {
     for (const Case& c :
          std::vector<Case>{{{"--to", "1000.2"}, "終了温度は1000(K)までの間で設定してください"},
                            {{"--nd1", "lots"}, "'lots' は浮動小数点数ではありません"},
-                           {{"--step", "0"}, "0 による浮動小数点数除算"},
                            {{"--nd1", "1e303"}, "ＮＤ１が大きすぎて計算できません"},
                            {{"--from", "1", "--to", "1000", "--step", "0.001"}, "100000"}}) {
         TCalcState s;
@@ -363,14 +362,16 @@ TEST(BatchFormats, csv_and_json_name_the_fields_of_the_same_rows) {
               "300.0 0.9186616606 9.96855152148887E21 3828560976.73463 51 99404800 1 1 "
               "0.996855152148494 - - - 11\n");
     EXPECT_EQ(with({"--format", "csv"}),
-              "T,Ef,n,p,evaluations,imbalance,converged,boltzmann,ionised_nd1,ionised_nd2,"
+              "T_K,Ef_eV_above_Ev,n_m3,p_m3,evaluations,imbalance_m3,converged,boltzmann,ionised_"
+              "nd1,ionised_nd2,"
               "ionised_na1,ionised_na2,exact_evaluations\n"
               "300.0,0.9186616606,9.96855152148887E21,3828560976.73463,51,99404800,true,true,"
               "0.996855152148494,,,,11\n");
     const std::string json = with({"--format", "json"});
     EXPECT_NE(json.find("\"carrier\": \"電子\""), std::string::npos);
-    EXPECT_NE(json.find("{\"T\": 300.0, \"Ef\": 0.9186616606, \"n\": 9.96855152148887E21, "
-                        "\"p\": 3828560976.73463, \"evaluations\": 51"),
+    EXPECT_NE(json.find("{\"T_K\": 300.0, \"Ef_eV_above_Ev\": 0.9186616606, "
+                        "\"n_m3\": 9.96855152148887E21, \"p_m3\": 3828560976.73463, "
+                        "\"evaluations\": 51"),
               std::string::npos)
         << json;
     EXPECT_NE(json.find("\"ionised_nd2\": null"), std::string::npos);
@@ -378,9 +379,101 @@ TEST(BatchFormats, csv_and_json_name_the_fields_of_the_same_rows) {
 
 TEST(BatchFormats, csv_without_diagnostics_keeps_the_four_columns) {
     const std::string csv = Output({"--to", "700", "--step", "10", "--format", "csv"});
-    EXPECT_EQ(csv.substr(0, csv.find('\n')), "T,Ef,n,p");
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "T_K,Ef_eV_above_Ev,n_m3,p_m3");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 70);  // header and 69 export rows
     EXPECT_THROW(ParseOptions({"--format", "xml"}), std::invalid_argument);
+}
+
+// Every dopant, unit and output option is used or refused: the condition is taken from the
+// dopants named, an option the condition or the output does not use is refused with exit
+// 2 naming it, and the csv and json fields carry their units.
+TEST(BatchOptionUse, each_option_is_used_or_refused_by_name) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        std::string err;                    // a text standard error holds
+        std::string out;                    // the start of standard output
+        std::vector<std::string> sameAs{};  // arguments printing the same rows, if any
+        std::string errAbsent{};            // a text standard error must not hold
+    };
+    const std::vector<std::string> sweep{"--to", "12", "--step", "1"};
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.end(), sweep.begin(), sweep.end());
+        return more;
+    };
+    const std::vector<Case> cases{
+        {"an_acceptor_alone_is_condition_6", with({"--na1", "1e17", "--ea1", "45"}), 0, "正孔 p型",
+         "", with({"--condition", "6", "--na1", "1e17", "--ea1", "45"})},
+        {"an_acceptor_species_alone_is_condition_6", with({"--acceptor", "B"}), 0, "正孔 p型", "",
+         with({"--condition", "6", "--acceptor", "B"})},
+        {"donor_and_acceptor_are_condition_2",
+         with({"--donor", "P", "--na1", "1e15", "--ea1", "45"}), 0, "", "",
+         with({"--condition", "2", "--donor", "P", "--na1", "1e15", "--ea1", "45"})},
+        {"both_acceptors_take_the_default_donor_in_condition_3",
+         with({"--na1", "1e15", "--ea1", "45", "--na2", "1e15", "--ea2", "100"}), 0, "", "",
+         with({"--condition", "3", "--na1", "1e15", "--ea1", "45", "--na2", "1e15", "--ea2",
+               "100"})},
+        {"no_condition_has_donor_2_alone", with({"--nd2", "1e15", "--ed2", "50"}), 2,
+         "ドナー2 だけを使うドーピング条件はありません。--condition", ""},
+        {"condition_1_refuses_acceptor_1",
+         with({"--condition", "1", "--na1", "1e15", "--ea1", "45"}), 2,
+         "--na1 は --condition 1 では使われません", ""},
+        {"condition_6_refuses_a_donor_species", with({"--condition", "6", "--donor", "P"}), 2,
+         "--donor は --condition 6 では使われません", ""},
+        {"a_density_needs_its_energy", with({"--condition", "2", "--na1", "1e15"}), 2,
+         "--na1 にはアクセプター1のエネルギー --ea1 か --acceptor も指定してください", ""},
+        {"an_energy_needs_its_density", with({"--condition", "4", "--ea2", "100"}), 2,
+         "--ea2 にはアクセプター2の濃度 --na2 も指定してください", ""},
+        {"step_0", {"--step", "0"}, 2, "--step は 0 より大きい値にしてください", ""},
+        {"negative_step", {"--step", "-0.5"}, 2, "--step は 0 より大きい値にしてください", ""},
+        {"density_unit_not_for_text_rows", with({"--density-unit", "cm3"}), 2, "--density-unit",
+         ""},
+        {"format_not_for_files", with({"--format", "csv", "--export", "-"}), 2,
+         "--export は常にテキストエクスポートを書きます", ""},
+        {"all_rows_not_for_files", with({"--all-rows", "--save-ke9", "-"}), 2, "--all-rows", ""},
+        {"csv_in_cm3",
+         {"--from", "300", "--to", "300.2", "--format", "csv", "--density-unit", "cm3",
+          "--diagnostics"},
+         0,
+         "",
+         "T_K,Ef_eV_above_Ev,n_cm3,p_cm3,evaluations,imbalance_cm3,converged,boltzmann,"
+         "ionised_nd1,ionised_nd2,ionised_na1,ionised_na2,exact_evaluations\n"
+         "300.0,0.9186616606,9.96855152148887E15,3828.56097673463,51,99.4048,true"},
+        {"json_in_cm3",
+         {"--from", "300", "--to", "300.2", "--format", "json", "--density-unit", "cm3"},
+         0,
+         "",
+         "{\"verdict\": {\"carrier\": \"電子\", \"type\": \"n型\"},\n \"diagnostics\": \"not "
+         "requested\",\n \"rows\": [\n  {\"T_K\": 300.0, \"Ef_eV_above_Ev\": 0.9186616606, "
+         "\"n_cm3\": 9.96855152148887E15, \"p_cm3\": 3828.56097673463}"},
+        {"rows_short_of_to_name_all_rows", with({}), 0,
+         "出力した行は 11.0 K で終わり、--to まで届いていません（テキストエクスポートの行です）。"
+         "記録した 3 行すべては --all-rows で出力できます",
+         "10.0 1.1488974131 "},
+        {"all_rows_reach_to", with({"--all-rows"}), 0, "", "10.0 ", {}, "--to まで届いていません"},
+    };
+    for (const Case& c : cases) {
+        TCalcState s;
+        std::ostringstream out, err;
+        EXPECT_EQ(batch::Run(ParseOptions(c.args), s, out, err), c.status) << c.name;
+        EXPECT_NE(err.str().find(c.err), std::string::npos) << c.name << ": " << err.str();
+        if (!c.errAbsent.empty()) {
+            EXPECT_EQ(err.str().find(c.errAbsent), std::string::npos) << c.name;
+        }
+        EXPECT_EQ(out.str().substr(0, c.out.size()), c.out) << c.name;
+        if (c.status != 0) {
+            EXPECT_TRUE(out.str().empty()) << c.name;
+        }
+        if (!c.sameAs.empty()) {
+            TCalcState same;
+            std::ostringstream sameOut, sameErr;
+            ASSERT_EQ(batch::Run(ParseOptions(c.sameAs), same, sameOut, sameErr), 0) << c.name;
+            EXPECT_EQ(out.str(), sameOut.str()) << c.name;
+            EXPECT_FALSE(out.str().empty()) << c.name;
+        }
+    }
+    EXPECT_THROW(ParseOptions({"--density-unit", "mm3"}), std::invalid_argument);
 }
 
 }  // namespace
