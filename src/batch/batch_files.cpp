@@ -83,7 +83,7 @@ void FlushOrThrow(std::ostream& stream, std::string_view name) {
     errno = 0;
     stream.flush();
     if (stream) return;
-    std::string message = "cannot write to " + std::string(name);
+    std::string message = std::string(name) + "に書き込めません";
     if (errno != 0) message += std::string(": ") + std::strerror(errno);
     throw std::runtime_error(message);
 }

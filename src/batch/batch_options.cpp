@@ -45,7 +45,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
         }
         auto value = [&]() -> std::string {
             if (inlineValue) return *inlineValue;
-            if (i + 1 >= args.size()) throw std::invalid_argument(name + " needs a value");
+            if (i + 1 >= args.size())
+                throw std::invalid_argument(name + " には値を指定してください");
             return args[++i];
         };
         if (name == "--help" || name == "-h") {
@@ -72,18 +73,20 @@ Options ParseOptions(const std::vector<std::string>& args) {
             } else if (v == "json") {
                 o.format = Format::Json;
             } else {
-                throw std::invalid_argument("--format takes text, csv or json, not '" + v + "'");
+                throw std::invalid_argument("--format は text、csv か json です（'" + v +
+                                            "' は使えません）");
             }
         } else if (name == "--condition") {
             const std::string v = value();
             if (v.size() != 1 || v[0] < '1' || v[0] > '6') {
-                throw std::invalid_argument("--condition takes 1 to 6, not '" + v + "'");
+                throw std::invalid_argument("--condition は 1 から 6 です（'" + v +
+                                            "' は使えません）");
             }
             o.condition = v[0] - '0';
         } else if (auto it = texts.find(name); it != texts.end()) {
             o.*(it->second) = value();
         } else {
-            throw std::invalid_argument("unknown option '" + args[i] + "'");
+            throw std::invalid_argument("'" + args[i] + "' というオプションはありません");
         }
     }
     auto checkSpecies = [](const std::optional<std::string>& symbol, bool donor, const char* opt,
@@ -91,15 +94,16 @@ Options ParseOptions(const std::vector<std::string>& args) {
         if (!symbol) return;
         const SpeciesInfo* s = FindSpeciesBySymbol(*symbol);
         if (!s || s->donor != donor) {
-            throw std::invalid_argument(std::string(opt) + " takes " + choices + ", not '" +
-                                        *symbol + "'");
+            throw std::invalid_argument(std::string(opt) + " は " + choices + " です（'" + *symbol +
+                                        "' は使えません）");
         }
     };
-    checkSpecies(o.donor, true, "--donor", "Sb, P or As");
-    checkSpecies(o.acceptor, false, "--acceptor", "B, Al, Ga or In");
+    checkSpecies(o.donor, true, "--donor", "Sb、P か As");
+    checkSpecies(o.acceptor, false, "--acceptor", "B、Al、Ga か In");
     if (o.load) {
         if (!LoadedForm(*o.load)) {
-            throw std::invalid_argument("--load takes a .kek or .ke9 file, not '" + *o.load + "'");
+            throw std::invalid_argument("--load は .kek か .ke9 のファイルです（'" + *o.load +
+                                        "' は使えません）");
         }
         // A load replaces the calculation, as it does in the window.
         const bool calculation = o.condition || o.donor || o.acceptor || o.ed1 || o.nd1 || o.ed2 ||
@@ -107,7 +111,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
                                  o.step;
         if (calculation) {
             throw std::invalid_argument(
-                "--load cannot be combined with the doping and temperature options");
+                "--load "
+                "はドーピングと温度のオプションとは使えません（読み込む結果が計算の代わりです）");
         }
     }
     return o;
@@ -244,18 +249,21 @@ std::string UsageText() {
     return R"(Usage: fermicalc-batch [options]
 
 Runs the carrier calculation of fermicalc without a window, or loads a result file, and
-prints the rows that the text export writes ("T Ef n p", single spaces, one row a line)
-to standard output, or writes the files asked for; the verdict and the row counts go to
-standard error. With no options it runs the window's start-up calculation: condition 1
+prints the rows that the text export writes ("T Ef n p", single spaces, one row a line:
+T in K, Ef in eV above the valence-band edge Ev, n and p in m^-3) to standard output,
+or writes the files asked for; the verdict and the row counts go to standard error.
+With no options it runs the window's start-up calculation: condition 1
 (one donor, Sb, 39 meV, 1e16 cm^-3), 10 K to 700 K by 0.1 K.
 
 Doping:
-  --condition N   doping condition 1..6 (default 1):
+  --condition N   doping condition 1..6 (default: the condition of the dopants named,
+                  condition 1 when only donor 1 or none is named):
                     1 donor 1            2 donor 1, acceptor 1
                     3 donor 1, both acceptors
                     4 both donors, both acceptors
                     5 both donors, acceptor 1    6 acceptor 1
-                  presets the inputs as selecting the condition in the window does
+                  presets the inputs as selecting the condition in the window does;
+                  an option of a dopant the condition does not use is refused
   --donor S       donor species Sb, P or As: presets dED1 (39, 45, 54 meV)
   --acceptor S    acceptor species B, Al, Ga or In: presets dEA1 (45, 67, 72, 160 meV)
   --ed1 T --nd1 T donor 1: ionisation energy in meV, concentration in cm^-3
@@ -263,13 +271,16 @@ Doping:
   --ea1 T --na1 T acceptor 1
   --ea2 T --na2 T acceptor 2
                   values are texts as typed in the window (39, 1e16, 2.5E15); an explicit
-                  value wins over a preset; inputs the condition does not use are not read
+                  value wins over a preset; a concentration needs its energy and an
+                  energy its concentration (--donor or --acceptor gives the energy of
+                  donor 1 or acceptor 1; donor 1 defaults to Sb, 39 meV, 1e16 cm^-3)
 
 Temperatures (K):
   --from T        start temperature (default 10)
   --to T          end temperature, at most 1000.1 (default 700)
-  --step T        step, any value above 0 (default 0.1); a sweep of more than 100000
-                  rows is refused
+  --step T        step, above 0 (default 0.1); a sweep of more than 100000 rows is
+                  refused. The text export's rows may stop short of --to (standard
+                  error says so); --all-rows prints every row recorded
 
 Result files (the files the window writes on the NT family; each file is replaced
 whole or not at all):
@@ -278,17 +289,19 @@ whole or not at all):
                   with the doping and temperature options
   --save-kek FILE save the inputs and the rows (NT-family result file)
   --save-ke9 FILE save the inputs only (9x-family result file)
-  --export FILE   write the rows of the text export, CR LF after each
+  --export FILE   write the rows of the text export, CR LF after each; always the
+                  text export (T K, Ef eV above Ev, n p m^-3), whatever --format says
                   the species codes saved are those of --donor and --acceptor (0 when
                   not given), or those of the loaded file
-                  FILE may be - or /dev/stdout for standard output; an existing FIFO or
-                  character device is written into; a folder, a read-only file or another
-                  user's file in a sticky folder is refused. A .kek file is saved only
-                  for a whole result
+                  FILE of every one of these may be - or /dev/stdout for standard
+                  output; an existing FIFO or character device is written into; a
+                  folder, a read-only file or another user's file in a sticky folder is
+                  refused. A .kek file is saved only for a whole result
 
 Output:
+  The options below shape the rows printed on standard output, which is done only
+  when no file is written; with --save-kek, --save-ke9 or --export they are refused.
   --all-rows      print every recorded row, not only the rows the text export holds
-                  (rows are printed only when no file is written)
   --diagnostics   add the solver's diagnostics to every row: bisection evaluations,
                   final charge imbalance (m^-3), tolerance met, Boltzmann statistics
                   valid (Fermi level at least 3 kT from both band edges), the ionised
@@ -297,11 +310,17 @@ Output:
                   a loaded .kek result has none. The rows that miss the tolerance or
                   the Boltzmann range are named on standard error
   --format F      text (default: the text export's rows, no header), csv (a header
-                  row: T,Ef,n,p[,evaluations,...]) or json (verdict and named rows)
+                  row: T_K,Ef_eV_above_Ev,n_m3,p_m3[,evaluations,imbalance_m3,...]) or
+                  json (verdict and rows with the same field names)
+  --density-unit U  m3 (default) or cm3: the densities of csv and json rows (n, p and
+                  the imbalance) in m^-3 or cm^-3 (n_cm3, p_cm3, imbalance_cm3); the
+                  text rows stay those of the text export, in m^-3
   --help          this text
+  --version       the version
 
-Exit status: 0 on success, 2 when an input or a file is refused, a file cannot be
-written or anything else fails (the message goes to standard error, with the offending
+Exit status: 0 on success, 2 when an option, an input or a file is refused, a file or
+standard output cannot be written or anything else fails (a closed pipe ends the tool
+as a shell expects) (the message goes to standard error, with the offending
 text for a value that is not a number; the files written before a failure are named
 there, "already written: FILE").
 )";

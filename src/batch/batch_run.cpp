@@ -180,7 +180,7 @@ int Run(const Options& given, TCalcState& s, std::ostream& out, std::ostream& er
         if (!writesFiles) {
             WriteRows(out, s, {o.format, o.allRows, o.diagnostics, o.densityCm3}, v.carrier,
                       v.type);
-            FlushOrThrow(out, "standard output");
+            FlushOrThrow(out, "標準出力");
         }
         // In the order the options are listed; a refused save ends the tool there, before
         // anything is written.

@@ -17,17 +17,18 @@ int main(int argc, char** argv) {
         try {
             options = fermi::batch::ParseOptions(args);
         } catch (const std::invalid_argument& e) {
-            std::cerr << "fermicalc-batch: " << e.what() << "\n(see fermicalc-batch --help)\n";
+            std::cerr << "fermicalc-batch: " << e.what()
+                      << "\n（オプションは fermicalc-batch --help を参照）\n";
             return 2;
         }
         if (options.version) {
             std::cout << fermi::batch::VersionText();
-            fermi::batch::FlushOrThrow(std::cout, "standard output");
+            fermi::batch::FlushOrThrow(std::cout, "標準出力");
             return 0;
         }
         if (options.help) {
             std::cout << fermi::batch::UsageText();
-            fermi::batch::FlushOrThrow(std::cout, "standard output");
+            fermi::batch::FlushOrThrow(std::cout, "標準出力");
             return 0;
         }
         fermi::TCalcState state;

@@ -314,9 +314,7 @@ TEST(BatchRun, every_failure_prints_its_message_and_exits_2) {
         std::string message;
     };
     const std::vector<Case> cases{
-        {"rows refused by standard output", nullptr,
-         "fermicalc-batch: cannot write to "
-         "standard output"},
+        {"rows refused by standard output", nullptr, "fermicalc-batch: 標準出力に書き込めません"},
         {"a runtime error", [] { throw std::runtime_error("disk on fire"); },
          "fermicalc-batch: disk on fire"},
         {"no memory", [] { throw std::bad_alloc(); }, "fermicalc-batch: std::bad_alloc"},

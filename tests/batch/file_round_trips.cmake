@@ -129,7 +129,7 @@ elseif(MODE STREQUAL "stdout")
   endif()
   execute_process(COMMAND ${BATCH} ${short} OUTPUT_FILE /dev/full
                   ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 2 OR NOT err MATCHES "cannot write to standard output")
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "標準出力に書き込めません")
     message(FATAL_ERROR "rows into a full device: exit status ${rc}: ${err}")
   endif()
 else()

@@ -37,7 +37,7 @@ class RunParityTest : public testing::UiFixture {
             << QStringList{"ComboBox1=lots"} << QStringList{"--nd1", "lots"};
         QTest::newRow("second acceptor energy of 0")
             << QStringList{"RadioButton4", "Edit4=0"}
-            << QStringList{"--condition", "4", "--ea2", "0"};
+            << QStringList{"--condition", "4", "--ea2", "0", "--na2", "1e15"};
     }
     void window_and_batch_give_the_same_outcome() {
         QFETCH(QStringList, steps);
