@@ -5,10 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-fermi_install_packages
-fermi_build release
+# Only the program and the batch tool: no test libraries, no benchmarks.
+fermi_install_packages run
+fermi_build run
 
-bin=build/release/src
+bin=build/run/src
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$bin/window/fermicalc" "$@"
 fi

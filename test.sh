@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the release build, then the
-# AddressSanitizer + UndefinedBehaviorSanitizer build (skip it with FERMI_SKIP_ASAN=1).
+# AddressSanitizer + UndefinedBehaviorSanitizer build (skip it with FERMI_SKIP_ASAN=1). Both
+# presets build with warnings as errors (FERMI_WERROR).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-fermi_install_packages
+fermi_install_packages test
 
 export QT_QPA_PLATFORM=offscreen
 fermi_build release

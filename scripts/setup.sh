@@ -2,17 +2,23 @@
 # Shared by run.sh and test.sh: installs the Debian packages the build needs when any is
 # missing, then configures and builds one CMake preset.
 
-FERMI_PACKAGES=(
+# What building and running the program and the batch tool need (qt6-wayland lets the
+# window run natively on a Wayland desktop instead of through XWayland).
+FERMI_RUN_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libqcustomplot-dev libqcustomplot2.1-qt6
-  libgtest-dev libbenchmark-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-wayland libgl-dev libqcustomplot-dev
+  libqcustomplot2.1-qt6 fonts-ipafont-gothic fonts-ipafont-mincho
 )
+# What the tests and benchmarks need on top (appstreamcli checks the metainfo file).
+FERMI_TEST_PACKAGES=(libgtest-dev libbenchmark-dev appstream)
 
+# fermi_install_packages run|test: "test" installs the run packages as well.
 fermi_install_packages() {
+  local wanted=("${FERMI_RUN_PACKAGES[@]}")
+  [ "${1:-test}" = test ] && wanted+=("${FERMI_TEST_PACKAGES[@]}")
   local missing=()
   local p
-  for p in "${FERMI_PACKAGES[@]}"; do
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include <QComboBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -30,6 +31,7 @@ MainWindow::MainWindow(std::unique_ptr<PlatformServices> services, QWidget* pare
     host_ = std::make_unique<WindowHost>(*this);
     setObjectName(Q(object_names::mainWindow));
     setWindowTitle(ProgramTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/fermicalc/fermicalc.svg")));
     setFont(GothicFont(12));
     setGeometry(258, 156, 675, 514);
 

@@ -2,6 +2,7 @@
 // Start-up state, layout names, menus, help panels, the About box and Exit.
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -188,6 +189,15 @@ class StartupTest : public testing::UiFixture {
         QVERIFY(form().importantNotice->font().families().contains(QStringLiteral("IPAPMincho")));
         QCOMPARE(form().importantMark->font().pixelSize(), 19);
         QVERIFY(form().importantMark->font().bold());
+    }
+
+    // The icon is compiled in and drawn by Qt's SVG plugin: a missing resource or plugin
+    // leaves an icon that draws nothing.
+    void window_shows_its_icon() {
+        const QImage icon = form().windowIcon().pixmap(QSize(32, 32)).toImage();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QVERIFY(icon.pixelColor(16, 16).alpha() > 0);
     }
 
     void menus_hold_their_items_in_order() {
