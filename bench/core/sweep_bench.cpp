@@ -8,18 +8,14 @@
 #include "calc/run_inputs.h"
 #include "calc/sweep.h"
 #include "commands/run_command.h"
+#include "largest_sweep.h"
 
 namespace {
 
 // The record of that Run, ready for its sweep (inputs read and converted, no rows).
 const fermi::TCalcState& LargestSweep() {
     static const fermi::TCalcState record = [] {
-        fermi::RunInputs t;
-        t.start = "0.1";
-        t.end = "1000";
-        t.step = "0.1";
-        t.selections.condition = 4;
-        t.dopants = {"39", "1e16", "100", "2e15", "45", "1e15", "100", "1e15"};
+        const fermi::RunInputs t = fermi::bench::LargestSweepInputs();
         fermi::TCalcState s;
         s.ConditionKind = 4;
         fermi::RunCalculation(s, t, nullptr, 1);

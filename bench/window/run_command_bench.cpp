@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "calc/run_inputs.h"
 #include "commands/run_command.h"
+#include "largest_sweep.h"
 #include "quiet_services.h"
 #include "views/plot_data.h"
 
@@ -46,12 +47,7 @@ void BM_RunCommand(benchmark::State& state) {
 }
 
 void BM_CalculationOnly(benchmark::State& state) {
-    fermi::RunInputs texts;
-    texts.start = "0.1";
-    texts.end = "1000";
-    texts.step = "0.1";
-    texts.selections.condition = 4;
-    texts.dopants = {"39", "1e16", "100", "2e15", "45", "1e15", "100", "1e15"};
+    const fermi::RunInputs texts = fermi::bench::LargestSweepInputs();
     fermi::TCalcState s;
     for (auto _ : state) {
         s.ConditionKind = 4;
