@@ -498,8 +498,7 @@ PYBIND11_MODULE(fermicalc, m) {
     m.def(
         "sweep", [](unsigned threads, const py::kwargs& inputs) { return Sweep(inputs, threads); },
         py::kw_only(), "threads"_a = 0u,
-        (std::string("sweep(*, threads=0, **inputs) -> Result\n\n"
-                     "Runs the calculation of a Run. With no inputs: the start-up run (condition "
+        (std::string("Runs the calculation of a Run. With no inputs: the start-up run (condition "
                      "1, Sb, 39 meV, 1e16 cm^-3, 10 K to 700 K by 0.1 K), as fermicalc-batch "
                      "with no options.\n\n") +
          kInputsDoc +
@@ -507,7 +506,7 @@ PYBIND11_MODULE(fermicalc, m) {
          "message for a refused input.")
             .c_str());
     m.def("load", &LoadFile, "path"_a,
-          "load(path) -> Result\n\nLoads a .kek file (its rows as saved) or a .ke9 file (its "
+          "Loads a .kek file (its rows as saved) or a .ke9 file (its "
           "inputs, calculated again) as the window does. Raises FileError with the program's "
           "message for a damaged, missing or unreadable file.");
     m.def(
@@ -516,8 +515,7 @@ PYBIND11_MODULE(fermicalc, m) {
             return Scan(grid, at, threads, fixed);
         },
         "grid"_a, py::kw_only(), "at"_a = py::none(), "threads"_a = 0u,
-        (std::string("scan(grid, *, at=None, threads=0, **inputs) -> ScanTable\n\n"
-                     "Runs one calculation for every combination of the values in grid (a "
+        (std::string("Runs one calculation for every combination of the values in grid (a "
                      "dict from ed1, nd1, ed2, nd2, ea1, na1, ea2, na2 to sequences; the last "
                      "key varies fastest), on `threads` cores (0: all), without holding the "
                      "interpreter lock. The other inputs as for sweep(). With `at` (K), each "
