@@ -275,8 +275,9 @@ std::vector<ScanRows> Scan(const std::vector<ScanPoint>& points, std::optional<d
             r.refusal = e.what();
         }
     };
+    // More workers than calculations, or than any machine has cores, would only wait.
     unsigned workers = threads ? threads : std::max(1u, std::thread::hardware_concurrency());
-    workers = static_cast<unsigned>(std::min<std::size_t>(workers, points.size()));
+    workers = static_cast<unsigned>(std::min<std::size_t>({workers, points.size(), 256}));
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < points.size(); i = next++) calculate(i);

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "batch_run.h"
 #include "calc/number_text.h"
+#include "calc/row_count.h"
 #include "calculation.h"
 #include "conditions/conditions.h"
 #include "files/text_export.h"
@@ -171,6 +173,10 @@ py::dict ResultColumns(const py::object& self) {
     return c;
 }
 
+// A scan holds every calculation's inputs and every kept row at once.
+constexpr std::size_t kMaxScanCalculations = 100000;
+constexpr long long kMaxScanRows = 10000000;
+
 // One scan's table: named columns of equal length, the grid's shape and, without `at`,
 // the point each row belongs to.
 struct ScanTable {
@@ -209,7 +215,13 @@ py::object Scan(const py::dict& grid, const py::object& atValue, unsigned thread
     const Keywords base = KeywordsFrom(fixed);
 
     std::size_t count = 1;
-    for (const auto& t : texts) count *= t.size();
+    for (const auto& t : texts) {
+        if (t.size() > kMaxScanCalculations || count * t.size() > kMaxScanCalculations) {
+            throw InputError("scan の計算は " + std::to_string(kMaxScanCalculations) +
+                             " 回までです（grid の値の組み合わせが多すぎます）");
+        }
+        count *= t.size();
+    }
     std::vector<ScanPoint> points(count);
     std::vector<std::vector<std::size_t>> index(count, std::vector<std::size_t>(axes.size()));
     for (std::size_t i = 0; i < count; ++i) {
@@ -229,6 +241,21 @@ py::object Scan(const py::dict& grid, const py::object& atValue, unsigned thread
         points[i] = {ResolveKeywords(k), label};
     }
 
+    if (!at && count > 0) {
+        // Every row of every calculation is kept: bound the table before calculating.
+        const RunInputs first = batch::InputsFor(points[0].options);
+        double start = 0, end = 0, step = 0;
+        if (TryStrToFloat(first.start, start) && TryStrToFloat(first.end, end) &&
+            TryStrToFloat(first.step, step) && step > 0) {
+            const long long each = RowCount(start, end, step);
+            if (each > 0 && static_cast<double>(each) * static_cast<double>(count) >
+                                static_cast<double>(kMaxScanRows)) {
+                throw InputError("at なしの scan の表は " + std::to_string(kMaxScanRows) +
+                                 " 行までです（" + std::to_string(count) + " 回 × " +
+                                 std::to_string(each) + " 行）。at で温度を選んでください");
+            }
+        }
+    }
     std::vector<ScanRows> rows;
     {
         py::gil_scoped_release unlocked;

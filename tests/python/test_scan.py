@@ -49,6 +49,9 @@ SCAN_MISUSE = {
     "a temperature no row is near": (dict(grid={"nd1": [1e16]}, at=900), "at=900 K に近い行がありません"),
     "a grid key that is no dopant": (dict(grid={"start": [10]}), "grid で変えられるのは"),
     "a key both varied and fixed": (dict(grid={"nd1": [1e16]}, nd1=1e15), "nd1 は grid と固定の値の両方にあります"),
+    # Bounds on what a scan holds at once, checked before anything is calculated.
+    "too many calculations": (dict(grid={"nd1": range(1, 401), "ed1": range(1, 401)}), "scan の計算は 100000 回までです"),
+    "too many rows without at": (dict(grid={"nd1": range(1, 2001)}), "at なしの scan の表は 10000000 行までです"),
 }
 
 
