@@ -9,8 +9,14 @@ FERMI_RUN_PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-wayland libgl-dev libqcustomplot-dev
   libqcustomplot2.1-qt6 fonts-ipafont-gothic fonts-ipafont-mincho
 )
-# What the tests and benchmarks need on top (appstreamcli checks the metainfo file).
-FERMI_TEST_PACKAGES=(libgtest-dev libbenchmark-dev appstream)
+# What the tests and benchmarks need on top (appstreamcli checks the metainfo file; the
+# Python module, which the release preset builds, needs pybind11 and its tests and example
+# pytest, NumPy, matplotlib and pandas).
+FERMI_TEST_PACKAGES=(
+  libgtest-dev libbenchmark-dev appstream
+  python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pytest python3-matplotlib
+  python3-pandas
+)
 
 # fermi_install_packages run|test: "test" installs the run packages as well.
 fermi_install_packages() {

@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calculation.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <exception>
+#include <thread>
+
+#include "batch_run.h"
+#include "calc/errors.h"
+#include "calc/number_text.h"
+#include "commands/file_commands.h"
+#include "commands/run_command.h"
+#include "commands/viewless_host.h"
+#include "conditions/conditions.h"
+
+namespace fermi::python {
+namespace {
+
+// The commands' host of the module: the file dialogs answer with the path given, the
+// platform is the NT family, and the first warning or error is kept as the refusal. The
+// inputs and selections are the calculation's own, which a load replaces.
+class ModuleHost final : public ViewlessHost {
+  public:
+    ModuleHost(RunInputs& inputs, SelectionModel& selections,
+               std::optional<std::string> file = std::nullopt)
+        : inputs_(inputs), selections_(selections), file_(std::move(file)) {}
+
+    const std::optional<std::string>& Failure() const { return failure_; }
+
+    void ShowMessage(const Message& message) override {
+        if (message.icon != MessageIcon::Information) Fail(message.text);
+    }
+    bool AskRetry(std::string_view text) override {
+        Fail(text);
+        return false;
+    }
+    std::optional<std::string> AskFileName(FileRole, const std::string*) override { return file_; }
+    std::optional<int> PlatformId() override { return kPlatformIdNT; }
+    RunInputs Inputs() override { return inputs_; }
+    SelectionModel& Selections() override { return selections_; }
+    void ShowSelections(const fermi::Selections& selections) override {
+        inputs_.selections = selections;
+    }
+    void ShowInputs(const RestoredInputs& restored) override {
+        inputs_.dopants = restored.dopants;
+        inputs_.start = restored.start;
+        inputs_.end = restored.end;
+        inputs_.step = restored.step;
+    }
+
+  private:
+    void Fail(std::string_view text) {
+        if (!failure_) failure_ = std::string(text);
+    }
+
+    RunInputs& inputs_;
+    SelectionModel& selections_;
+    std::optional<std::string> file_;
+    std::optional<std::string> failure_;
+};
+
+// The batch tool names its options "--nd1"; the module's messages name the keywords.
+std::string KeywordMessage(std::string text) {
+    static const std::pair<std::string_view, std::string_view> kNames[] = {
+        {"--from", "start"},  {"--to", "end"},
+        {"--step", "step"},   {"--condition", "condition"},
+        {"--donor", "donor"}, {"--acceptor", "acceptor"},
+        {"--ed1", "ed1"},     {"--nd1", "nd1"},
+        {"--ed2", "ed2"},     {"--nd2", "nd2"},
+        {"--ea1", "ea1"},     {"--na1", "na1"},
+        {"--ea2", "ea2"},     {"--na2", "na2"}};
+    for (const auto& [option, keyword] : kNames) {
+        for (std::size_t at = text.find(option); at != std::string::npos;
+             at = text.find(option, at + keyword.size())) {
+            text.replace(at, option.size(), keyword);
+        }
+    }
+    return text;
+}
+
+// Whether a step text is a number not above 0, which no sweep can advance by.
+bool StepNotAbove0(const std::optional<std::string>& step) {
+    double v = 0;
+    return step && TryStrToFloat(*step, v) && !(v > 0);
+}
+
+}  // namespace
+
+std::optional<std::string> Keywords::*DopantKeyword(std::string_view name) {
+    static constexpr std::optional<std::string> Keywords::*kMembers[] = {
+        &Keywords::ed1, &Keywords::nd1, &Keywords::ed2, &Keywords::nd2,
+        &Keywords::ea1, &Keywords::na1, &Keywords::ea2, &Keywords::na2};
+    for (std::size_t i = 0; i < kDopantKeywords.size(); ++i) {
+        if (name == kDopantKeywords[i]) return kMembers[i];
+    }
+    return nullptr;
+}
+
+batch::Options ResolveKeywords(const Keywords& k) {
+    if (k.condition && (*k.condition < 1 || *k.condition > 6)) {
+        throw InputError("condition は 1 から 6 です（" + std::to_string(*k.condition) +
+                         " は使えません）");
+    }
+    auto checkSpecies = [](const std::optional<std::string>& symbol, bool donor,
+                           const char* keyword, const char* choices) {
+        if (!symbol) return;
+        const SpeciesInfo* s = FindSpeciesBySymbol(*symbol);
+        if (!s || s->donor != donor) {
+            throw InputError(std::string(keyword) + " は " + choices + " です（'" + *symbol +
+                             "' は使えません）");
+        }
+    };
+    checkSpecies(k.donor, true, "donor", "Sb、P か As");
+    checkSpecies(k.acceptor, false, "acceptor", "B、Al、Ga か In");
+    batch::Options o;
+    o.condition = k.condition;
+    o.donor = k.donor;
+    o.acceptor = k.acceptor;
+    o.ed1 = k.ed1;
+    o.nd1 = k.nd1;
+    o.ed2 = k.ed2;
+    o.nd2 = k.nd2;
+    o.ea1 = k.ea1;
+    o.na1 = k.na1;
+    o.ea2 = k.ea2;
+    o.na2 = k.na2;
+    o.from = k.start;
+    o.to = k.end;
+    o.step = k.step;
+    try {
+        o = batch::ResolveOptions(o);
+    } catch (const std::invalid_argument& e) {
+        throw InputError(KeywordMessage(e.what()));
+    }
+    // The Run would only report a division by zero or a sweep that does not advance.
+    if (StepNotAbove0(o.step)) {
+        throw InputError("step は 0 より大きい値にしてください（'" + *o.step + "' は使えません）");
+    }
+    return o;
+}
+
+Calculation Calculate(const batch::Options& o, unsigned threads) {
+    Calculation c;
+    c.inputs = batch::InputsFor(o);
+    c.selections = SelectionModel(c.inputs.selections);
+    TCalcState& s = c.state;
+    s.PlatformKind = 2;
+    if (o.condition) s.ConditionKind = *o.condition;
+    if (o.donor) s.DonorSpecies = FindSpeciesBySymbol(*o.donor)->code;
+    if (o.acceptor) s.AcceptorSpecies = FindSpeciesBySymbol(*o.acceptor)->code;
+    ModuleHost host(c.inputs, c.selections);
+    RunOutcome run;
+    try {
+        run = RunCommand(s, host, threads);
+    } catch (const CommandFailure& e) {
+        throw InputError(e.what());
+    }
+    if (host.Failure()) throw InputError(*host.Failure());
+    c.verdict = run.verdict;
+    c.recordedRows = run.recordedRows;
+    return c;
+}
+
+Calculation Load(const std::string& path) {
+    const std::optional<batch::ResultFileForm> form = batch::LoadedForm(path);
+    if (!form) throw FileError("読み込めるのは .kek か .ke9 のファイルです（'" + path + "'）");
+    Calculation c;
+    // A load finds the inputs and selections of a window just started.
+    c.state.PlatformKind = 2;
+    ModuleHost host(c.inputs, c.selections, path);
+    std::optional<LoadedResult> loaded;
+    try {
+        loaded = *form == batch::ResultFileForm::Kek ? LoadKekFile(c.state, host)
+                                                     : LoadKe9File(c.state, host);
+    } catch (const CommandFailure& e) {
+        throw FileError(e.what());
+    }
+    if (host.Failure()) throw FileError(*host.Failure());
+    if (!loaded) throw FileError("'" + path + "' を読み込めませんでした");
+    c.verdict = loaded->verdict;
+    c.recordedRows = loaded->recordedRows;
+    return c;
+}
+
+void Save(Calculation& c, SavedFile file, const std::string& path) {
+    ModuleHost host(c.inputs, c.selections, path);
+    try {
+        switch (file) {
+            case SavedFile::Kek:
+                SaveKekFile(c.state, host);
+                break;
+            case SavedFile::Ke9:
+                SaveKe9File(c.state, host);
+                break;
+            case SavedFile::TextExport:
+                ExportTextFile(c.state, host);
+                break;
+        }
+    } catch (const CommandFailure& e) {
+        throw FileError(e.what());
+    }
+    if (host.Failure()) throw FileError(*host.Failure());
+}
+
+RowArrays ArraysOf(const TCalcState& s) {
+    RowArrays a;
+    const int rows = std::max(0, std::min(s.ResultCount, s.ColumnRows()));
+    const auto count = static_cast<std::size_t>(rows);
+    for (auto* v : {&a.T, &a.inverseT, &a.Ef, &a.n, &a.p}) v->reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = StrToFloat(s.TemperatureColumn.Element(i));
+        a.T.push_back(t);
+        a.inverseT.push_back(static_cast<double>(1000 / static_cast<long double>(t)));
+        a.Ef.push_back(StrToFloat(s.FermiColumn.Element(i)));
+        a.n.push_back(StrToFloat(s.ElectronColumn.Element(i)));
+        a.p.push_back(StrToFloat(s.HoleColumn.Element(i)));
+    }
+    // A loaded ".kek" result has no diagnostics; a run or a ".ke9" load has one per row.
+    a.hasDiagnostics = !s.Diagnostics.empty() && s.Diagnostics.size() >= count;
+    if (!a.hasDiagnostics) return a;
+    for (std::size_t i = 0; i < count; ++i) {
+        const RowDiagnostics& d = s.Diagnostics[i];
+        a.evaluations.push_back(d.Evaluations);
+        a.exactEvaluations.push_back(d.ExactEvaluations);
+        a.imbalance.push_back(d.ChargeImbalance);
+        a.converged.push_back(d.Converged);
+        a.boltzmann.push_back(d.Boltzmann);
+        a.ionised.insert(a.ionised.end(), d.IonisedFraction.begin(), d.IonisedFraction.end());
+    }
+    return a;
+}
+
+std::vector<ScanRows> Scan(const std::vector<ScanPoint>& points, std::optional<double> at,
+                           unsigned threads) {
+    std::vector<ScanRows> out(points.size());
+    auto calculate = [&](std::size_t i) {
+        ScanRows& r = out[i];
+        try {
+            const Calculation c = Calculate(points[i].options, 1);
+            const TCalcState& s = c.state;
+            const int rows = std::max(0, std::min(s.ResultCount, s.ColumnRows()));
+            auto keep = [&](std::size_t k) {
+                r.T.push_back(StrToFloat(s.TemperatureColumn.Element(k)));
+                r.Ef.push_back(StrToFloat(s.FermiColumn.Element(k)));
+                r.n.push_back(StrToFloat(s.ElectronColumn.Element(k)));
+                r.p.push_back(StrToFloat(s.HoleColumn.Element(k)));
+            };
+            if (!at) {
+                for (std::size_t k = 0; k < static_cast<std::size_t>(rows); ++k) keep(k);
+                return;
+            }
+            std::optional<std::size_t> nearest;
+            double distance = INFINITY;
+            for (std::size_t k = 0; k < static_cast<std::size_t>(rows); ++k) {
+                const double d = std::fabs(StrToFloat(s.TemperatureColumn.Element(k)) - *at);
+                if (d < distance) {
+                    distance = d;
+                    nearest = k;
+                }
+            }
+            if (!nearest || !(distance <= s.TStep / 2)) {
+                r.refusal =
+                    "at=" + FloatToStr(*at) + " K に近い行がありません（" +
+                    (rows ? s.TemperatureColumn.Element(0) + " K から " +
+                                s.TemperatureColumn.Element(static_cast<std::size_t>(rows - 1)) +
+                                " K まで、" + FloatToStr(s.TStep) + " K おき"
+                          : std::string("行なし")) +
+                    "）";
+                return;
+            }
+            keep(*nearest);
+        } catch (const std::exception& e) {
+            r.refusal = e.what();
+        }
+    };
+    // More workers than calculations, or than any machine has cores, would only wait.
+    unsigned workers = threads ? threads : std::max(1u, std::thread::hardware_concurrency());
+    workers = static_cast<unsigned>(std::min<std::size_t>({workers, points.size(), 256}));
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < points.size(); i = next++) calculate(i);
+    };
+    std::vector<std::thread> pool;
+    for (unsigned w = 1; w < workers; ++w) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    return out;
+}
+
+}  // namespace fermi::python

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "batch_options.h"
+#include "calc/calc_state.h"
+#include "calc/run_inputs.h"
+#include "conditions/selection_model.h"
+
+// The Python module's work without Python: the calculations, loads and saves go through the
+// same commands as the window and the batch tool, so that the module's numbers are theirs.
+namespace fermi::python {
+
+// A refusal of the inputs, with the program's message.
+class InputError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// A refusal of a file (damaged, missing, not writable, or a save the program refuses), with
+// the program's message.
+class FileError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The keyword arguments of a calculation as texts, named as the batch tool's options.
+struct Keywords {
+    std::optional<int> condition;
+    std::optional<std::string> donor, acceptor;
+    std::optional<std::string> ed1, nd1, ed2, nd2, ea1, na1, ea2, na2;
+    std::optional<std::string> start, end, step;
+};
+
+// The eight dopant keywords, in DopantInput order; the ones a scan may vary.
+inline constexpr std::array<const char*, 8> kDopantKeywords{"ed1", "nd1", "ed2", "nd2",
+                                                            "ea1", "na1", "ea2", "na2"};
+
+/// The dopant keyword of that name, or nullptr when there is none.
+std::optional<std::string> Keywords::*DopantKeyword(std::string_view name);
+
+// The record of one calculation or load with the inputs it leaves in the window.
+struct Calculation {
+    TCalcState state;
+    RunInputs inputs;
+    SelectionModel selections;
+    Verdict verdict{};
+    int recordedRows = 0;
+};
+
+/// Checks the keywords as the batch tool checks its options and makes the window's inputs
+/// from them; throws InputError with a message naming the keyword.
+batch::Options ResolveKeywords(const Keywords& k);
+
+/// Runs the Run command on the resolved keywords with the batch tool's host answers (the NT
+/// family, nothing shown); throws InputError with the refusal's message. The sweep uses up
+/// to `threads` cores (0: all).
+Calculation Calculate(const batch::Options& o, unsigned threads);
+
+/// Loads a ".kek" or ".ke9" file as the batch tool does; throws FileError.
+Calculation Load(const std::string& path);
+
+// The three files a result writes.
+enum class SavedFile { Kek, Ke9, TextExport };
+
+/// Writes one of the result's files as the File menu does; throws FileError.
+void Save(Calculation& c, SavedFile file, const std::string& path);
+
+// The result's rows as numbers: exactly the doubles their texts hold, and the diagnostics.
+struct RowArrays {
+    std::vector<double> T, inverseT, Ef, n, p;
+    bool hasDiagnostics = false;
+    std::vector<std::int32_t> evaluations, exactEvaluations;
+    std::vector<double> imbalance;
+    std::vector<std::uint8_t> converged, boltzmann;  // 0 or 1, for NumPy's bool
+    std::vector<double> ionised;  // four a row: Nd1, Nd2, Na1, Na2; NaN for one not in use
+};
+
+/// The rows of the text export as numbers (1000 / T as the charts compute it).
+RowArrays ArraysOf(const TCalcState& s);
+
+// One scan: the points' inputs and, per point, its rows or the row nearest `at`.
+struct ScanPoint {
+    batch::Options options;
+    std::string label;  // the varied keywords, for a refusal's message
+};
+struct ScanRows {
+    std::vector<double> T, Ef, n, p;
+    std::optional<std::string> refusal;
+};
+
+/// Calculates every point on up to `threads` cores (0: all), each sweep on one core. With
+/// `at`, keeps of each point the row whose temperature is nearest to it (a refusal when none
+/// is within half a step); otherwise every row of the text export.
+std::vector<ScanRows> Scan(const std::vector<ScanPoint>& points, std::optional<double> at,
+                           unsigned threads);
+
+}  // namespace fermi::python

@@ -1,0 +1,159 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Carrier statistics of doped silicon: fermicalc's calculation, numbers to the last digit."""
+
+import os
+from typing import Mapping, Optional, Sequence, Union
+
+import numpy as np
+import numpy.typing as npt
+
+__version__: str
+
+# A value as typed into the window: a number, or the text itself ("1e16", "39").
+Value = Union[str, int, float]
+PathLike = Union[str, os.PathLike[str]]
+
+class InputError(ValueError):
+    """An input the calculation refuses; the message is the program's own."""
+
+class FileError(OSError):
+    """A result file that cannot be read or written, or a save the program refuses."""
+
+class Result:
+    """The rows of one calculation or loaded file (the rows of the text export)."""
+
+    @property
+    def T(self) -> npt.NDArray[np.float64]:
+        """Temperature of each row (K)."""
+    @property
+    def inverse_T(self) -> npt.NDArray[np.float64]:
+        """1000 / T of each row (1000/K), as the charts draw it."""
+    @property
+    def Ef(self) -> npt.NDArray[np.float64]:
+        """Fermi level of each row (eV above the valence-band edge Ev)."""
+    @property
+    def n(self) -> npt.NDArray[np.float64]:
+        """Electron density of each row (m^-3)."""
+    @property
+    def p(self) -> npt.NDArray[np.float64]:
+        """Hole density of each row (m^-3)."""
+    @property
+    def evaluations(self) -> Optional[npt.NDArray[np.int32]]:
+        """Charge-balance steps of the bisection per row; None for a loaded .kek result."""
+    @property
+    def exact_evaluations(self) -> Optional[npt.NDArray[np.int32]]:
+        """Charge balances actually computed per row; None for a loaded .kek result."""
+    @property
+    def imbalance(self) -> Optional[npt.NDArray[np.float64]]:
+        """Charge imbalance after the last evaluation (m^-3); None for a loaded .kek result."""
+    @property
+    def converged(self) -> Optional[npt.NDArray[np.bool_]]:
+        """Whether the imbalance met the tolerance; None for a loaded .kek result."""
+    @property
+    def boltzmann(self) -> Optional[npt.NDArray[np.bool_]]:
+        """Whether Ef is at least 3 kT from both band edges; None for a loaded .kek result."""
+    @property
+    def ionised(self) -> Optional[npt.NDArray[np.float64]]:
+        """Ionised fraction of Nd1, Nd2, Na1, Na2 (rows x 4, NaN for a dopant not in use)."""
+    @property
+    def has_diagnostics(self) -> bool:
+        """False for a loaded .kek result, which keeps no diagnostics."""
+    @property
+    def verdict(self) -> tuple[str, str]:
+        """The majority carrier and the conduction type: ('電子', 'n型') or ('正孔', 'p型')."""
+    @property
+    def recorded_rows(self) -> int:
+        """Rows the sweep recorded; the text export (and the arrays) may hold fewer."""
+    @property
+    def units(self) -> dict[str, str]:
+        """The unit of each array, by attribute name."""
+    @property
+    def inputs(self) -> dict[str, Union[int, str]]:
+        """The input texts and selections the window shows for this result."""
+    def rows_text(self) -> list[str]:
+        """The rows of the text export ("T Ef n p"), the lines fermicalc-batch prints."""
+    def to_pandas(self) -> "pandas.DataFrame":  # type: ignore[name-defined]  # noqa: F821
+        """A DataFrame of the arrays, columns named with their units. Needs pandas."""
+    def save_kek(self, path: PathLike) -> None:
+        """Saves the inputs and rows as a .kek result file; FileError when refused."""
+    def save_ke9(self, path: PathLike) -> None:
+        """Saves the inputs as a .ke9 result file; FileError when refused."""
+    def export_text(self, path: PathLike) -> None:
+        """Writes the text export (CR LF after each row); FileError when refused."""
+    def __len__(self) -> int: ...
+
+class ScanTable:
+    """One scan's columns: the varied keywords and T, Ef, n, p (and 'run' without `at`)."""
+
+    def __getitem__(self, name: str) -> npt.NDArray[np.generic]: ...
+    def __contains__(self, name: str) -> bool: ...
+    def __len__(self) -> int: ...
+    def keys(self) -> list[str]:
+        """The column names in order."""
+    @property
+    def columns(self) -> dict[str, npt.NDArray[np.generic]]:
+        """The columns by name."""
+    @property
+    def shape(self) -> tuple[int, ...]:
+        """The grid's shape; with `at`, table['n'].reshape(table.shape) is n on the grid."""
+    @property
+    def at(self) -> Optional[float]:
+        """The temperature asked for (K), or None for every row."""
+    @property
+    def units(self) -> dict[str, str]:
+        """The unit of each column."""
+    def to_pandas(self) -> "pandas.DataFrame":  # type: ignore[name-defined]  # noqa: F821
+        """A DataFrame of the columns. Needs pandas."""
+
+def sweep(
+    *,
+    threads: int = 0,
+    condition: Optional[int] = None,
+    donor: Optional[str] = None,
+    acceptor: Optional[str] = None,
+    ed1: Optional[Value] = None,
+    nd1: Optional[Value] = None,
+    ed2: Optional[Value] = None,
+    nd2: Optional[Value] = None,
+    ea1: Optional[Value] = None,
+    na1: Optional[Value] = None,
+    ea2: Optional[Value] = None,
+    na2: Optional[Value] = None,
+    start: Optional[Value] = None,
+    end: Optional[Value] = None,
+    step: Optional[Value] = None,
+) -> Result:
+    """Runs the calculation of a Run; with no inputs, the start-up run.
+
+    Energies in meV, densities in cm^-3, temperatures in K. Raises InputError with the
+    program's message for a refused input.
+    """
+
+def load(path: PathLike) -> Result:
+    """Loads a .kek or .ke9 result file as the window does; FileError when refused."""
+
+def scan(
+    grid: Mapping[str, Sequence[Value]],
+    *,
+    at: Optional[float] = None,
+    threads: int = 0,
+    condition: Optional[int] = None,
+    donor: Optional[str] = None,
+    acceptor: Optional[str] = None,
+    ed1: Optional[Value] = None,
+    nd1: Optional[Value] = None,
+    ed2: Optional[Value] = None,
+    nd2: Optional[Value] = None,
+    ea1: Optional[Value] = None,
+    na1: Optional[Value] = None,
+    ea2: Optional[Value] = None,
+    na2: Optional[Value] = None,
+    start: Optional[Value] = None,
+    end: Optional[Value] = None,
+    step: Optional[Value] = None,
+) -> ScanTable:
+    """Runs one calculation per combination of the grid's values, on all cores.
+
+    grid maps ed1 ... na2 to sequences (the last key varies fastest). With `at` (K) each
+    calculation gives its row nearest that temperature; otherwise all its rows.
+    """

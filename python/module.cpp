@@ -1,0 +1,555 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Python module fermicalc: the Run, the result files and scans of many Runs, over the
+// same commands as the window and the batch tool.
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch_run.h"
+#include "calc/number_text.h"
+#include "calc/row_count.h"
+#include "calculation.h"
+#include "conditions/conditions.h"
+#include "files/text_export.h"
+
+namespace py = pybind11;
+using namespace pybind11::literals;
+
+namespace fermi::python {
+namespace {
+
+PyObject* g_inputError = nullptr;
+PyObject* g_fileError = nullptr;
+
+// A calculation or a loaded file with its rows as numbers.
+struct Result {
+    Calculation calc;
+    RowArrays rows;
+};
+
+// A read-only NumPy view of numbers the result owns; the result lives while the view does.
+template <typename T>
+py::array View(const std::vector<T>& v, py::handle owner, const char* dtype = nullptr,
+               std::size_t columns = 1) {
+    const py::dtype type = dtype ? py::dtype(dtype) : py::dtype::of<T>();
+    std::vector<py::ssize_t> shape{static_cast<py::ssize_t>(v.size() / columns)};
+    std::vector<py::ssize_t> strides{static_cast<py::ssize_t>(sizeof(T) * columns)};
+    if (columns > 1) {
+        shape.push_back(static_cast<py::ssize_t>(columns));
+        strides.push_back(sizeof(T));
+    }
+    py::array a(type, shape, strides, v.empty() ? nullptr : v.data(), owner);
+    a.attr("flags").attr("writeable") = false;
+    return a;
+}
+
+// An input value as the text typed into the window: a string as it is, an integer in its
+// digits and any other number as Python writes it (the shortest text of the same double).
+std::optional<std::string> InputText(const py::handle& v, const char* keyword) {
+    if (v.is_none()) return std::nullopt;
+    if (py::isinstance<py::str>(v)) return v.cast<std::string>();
+    if (!py::isinstance<py::bool_>(v)) {
+        if (PyIndex_Check(v.ptr())) return py::str(py::int_(py::reinterpret_borrow<py::object>(v)));
+        if (PyFloat_Check(v.ptr()) || py::hasattr(v, "__float__")) {
+            return py::str(py::float_(py::reinterpret_borrow<py::object>(v)));
+        }
+    }
+    throw InputError(std::string(keyword) + " は数か数の文字列です（" +
+                     py::repr(v).cast<std::string>() + " は使えません）");
+}
+
+std::optional<int> ConditionValue(const py::handle& v) {
+    if (v.is_none()) return std::nullopt;
+    if (py::isinstance<py::bool_>(v) || !PyIndex_Check(v.ptr())) {
+        throw InputError("condition は 1 から 6 の整数です（" + py::repr(v).cast<std::string>() +
+                         " は使えません）");
+    }
+    const auto n = py::int_(py::reinterpret_borrow<py::object>(v)).cast<long long>();
+    if (n < 1 || n > 6) {
+        throw InputError("condition は 1 から 6 です（" + std::to_string(n) + " は使えません）");
+    }
+    return static_cast<int>(n);
+}
+
+std::optional<std::string> SpeciesValue(const py::handle& v, const char* keyword) {
+    if (v.is_none()) return std::nullopt;
+    if (!py::isinstance<py::str>(v)) {
+        throw InputError(std::string(keyword) + " は元素記号の文字列です（" +
+                         py::repr(v).cast<std::string>() + " は使えません）");
+    }
+    return v.cast<std::string>();
+}
+
+Keywords KeywordsFrom(const py::dict& given) {
+    Keywords k;
+    for (const auto& [key, value] : given) {
+        const std::string name = py::str(key);
+        if (name == "condition") {
+            k.condition = ConditionValue(value);
+        } else if (name == "donor") {
+            k.donor = SpeciesValue(value, "donor");
+        } else if (name == "acceptor") {
+            k.acceptor = SpeciesValue(value, "acceptor");
+        } else if (name == "start") {
+            k.start = InputText(value, "start");
+        } else if (name == "end") {
+            k.end = InputText(value, "end");
+        } else if (name == "step") {
+            k.step = InputText(value, "step");
+        } else if (auto member = DopantKeyword(name)) {
+            k.*member = InputText(value, name.c_str());
+        } else {
+            throw py::type_error("unexpected keyword argument '" + name + "'");
+        }
+    }
+    return k;
+}
+
+std::shared_ptr<Result> WithArrays(Calculation c) {
+    auto r = std::make_shared<Result>();
+    r->calc = std::move(c);
+    r->rows = ArraysOf(r->calc.state);
+    return r;
+}
+
+std::shared_ptr<Result> Sweep(const py::dict& given, unsigned threads) {
+    const batch::Options o = ResolveKeywords(KeywordsFrom(given));
+    py::gil_scoped_release unlocked;
+    return WithArrays(Calculate(o, threads));
+}
+
+std::shared_ptr<Result> LoadFile(const py::object& path) {
+    const std::string name = py::str(py::module_::import("os").attr("fspath")(path));
+    py::gil_scoped_release unlocked;
+    return WithArrays(Load(name));
+}
+
+std::string PathText(const py::object& path) {
+    return py::str(py::module_::import("os").attr("fspath")(path));
+}
+
+std::string SpeciesSymbol(bool donor, std::int32_t code) {
+    for (const char* symbol : {"Sb", "P", "As", "B", "Al", "Ga", "In"}) {
+        const SpeciesInfo* s = FindSpeciesBySymbol(symbol);
+        if (s && s->donor == donor && s->code == code) return symbol;
+    }
+    return "";
+}
+
+py::dict Units() {
+    return py::dict("T"_a = "K", "inverse_T"_a = "1000/K", "Ef"_a = "eV above Ev", "n"_a = "m^-3",
+                    "p"_a = "m^-3", "imbalance"_a = "m^-3",
+                    "ionised"_a = "fraction of the dopant's density");
+}
+
+py::object ToPandas(const py::dict& columns) {
+    return py::module_::import("pandas").attr("DataFrame")(columns);
+}
+
+py::dict ResultColumns(const py::object& self) {
+    const auto& r = self.cast<const Result&>().rows;
+    py::dict c;
+    c["T_K"] = View(r.T, self);
+    c["inverse_T_1000_per_K"] = View(r.inverseT, self);
+    c["Ef_eV_above_Ev"] = View(r.Ef, self);
+    c["n_m3"] = View(r.n, self);
+    c["p_m3"] = View(r.p, self);
+    if (!r.hasDiagnostics) return c;
+    c["evaluations"] = View(r.evaluations, self);
+    c["exact_evaluations"] = View(r.exactEvaluations, self);
+    c["imbalance_m3"] = View(r.imbalance, self);
+    c["converged"] = View(r.converged, self, "bool");
+    c["boltzmann"] = View(r.boltzmann, self, "bool");
+    const py::array ionised = View(r.ionised, self, nullptr, 4);
+    const char* names[] = {"ionised_nd1", "ionised_nd2", "ionised_na1", "ionised_na2"};
+    for (py::ssize_t k = 0; k < 4; ++k) {
+        c[names[k]] = ionised[py::make_tuple(py::slice(py::none(), py::none(), py::none()), k)];
+    }
+    return c;
+}
+
+// A scan holds every calculation's inputs and every kept row at once.
+constexpr std::size_t kMaxScanCalculations = 100000;
+constexpr long long kMaxScanRows = 10000000;
+
+// One scan's table: named columns of equal length, the grid's shape and, without `at`,
+// the point each row belongs to.
+struct ScanTable {
+    py::dict columns;
+    py::tuple shape;
+    std::optional<double> at;
+};
+
+py::object Scan(const py::dict& grid, const py::object& atValue, unsigned threads,
+                const py::dict& fixed) {
+    std::vector<std::string> axes;
+    std::vector<std::vector<std::string>> texts;
+    std::vector<std::vector<double>> values;
+    for (const auto& [key, sequence] : grid) {
+        const std::string name = py::str(key);
+        if (!DopantKeyword(name)) {
+            throw InputError(
+                "grid で変えられるのは ed1、nd1、ed2、nd2、ea1、na1、ea2、na2 です（'" + name +
+                "' は使えません）");
+        }
+        if (fixed.contains(name)) {
+            throw InputError(name + " は grid と固定の値の両方にあります");
+        }
+        axes.push_back(name);
+        texts.emplace_back();
+        values.emplace_back();
+        for (const py::handle v : py::iter(sequence)) {
+            texts.back().push_back(*InputText(v, name.c_str()));
+            double number = NAN;
+            TryStrToFloat(texts.back().back(), number);
+            values.back().push_back(number);
+        }
+    }
+    std::optional<double> at;
+    if (!atValue.is_none()) at = atValue.cast<double>();
+    const Keywords base = KeywordsFrom(fixed);
+
+    std::size_t count = 1;
+    for (const auto& t : texts) {
+        if (t.size() > kMaxScanCalculations || count * t.size() > kMaxScanCalculations) {
+            throw InputError("scan の計算は " + std::to_string(kMaxScanCalculations) +
+                             " 回までです（grid の値の組み合わせが多すぎます）");
+        }
+        count *= t.size();
+    }
+    std::vector<ScanPoint> points(count);
+    std::vector<std::vector<std::size_t>> index(count, std::vector<std::size_t>(axes.size()));
+    for (std::size_t i = 0; i < count; ++i) {
+        // The last axis varies fastest, as itertools.product and numpy's C order.
+        Keywords k = base;
+        std::string label;
+        std::size_t rest = i;
+        for (std::size_t a = axes.size(); a-- > 0;) {
+            index[i][a] = rest % texts[a].size();
+            rest /= texts[a].size();
+        }
+        for (std::size_t a = 0; a < axes.size(); ++a) {
+            const std::string& text = texts[a][index[i][a]];
+            k.*DopantKeyword(axes[a]) = text;
+            label += (a ? "、" : "") + axes[a] + "=" + text;
+        }
+        points[i] = {ResolveKeywords(k), label};
+    }
+
+    if (!at && count > 0) {
+        // Every row of every calculation is kept: bound the table before calculating.
+        const RunInputs first = batch::InputsFor(points[0].options);
+        double start = 0, end = 0, step = 0;
+        if (TryStrToFloat(first.start, start) && TryStrToFloat(first.end, end) &&
+            TryStrToFloat(first.step, step) && step > 0) {
+            const long long each = RowCount(start, end, step);
+            if (each > 0 && static_cast<double>(each) * static_cast<double>(count) >
+                                static_cast<double>(kMaxScanRows)) {
+                throw InputError("at なしの scan の表は " + std::to_string(kMaxScanRows) +
+                                 " 行までです（" + std::to_string(count) + " 回 × " +
+                                 std::to_string(each) + " 行）。at で温度を選んでください");
+            }
+        }
+    }
+    std::vector<ScanRows> rows;
+    {
+        py::gil_scoped_release unlocked;
+        rows = Scan(points, at, threads);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (rows[i].refusal) {
+            throw InputError(*rows[i].refusal +
+                             (points[i].label.empty() ? "" : "（" + points[i].label + " の計算）"));
+        }
+    }
+    std::size_t total = 0;
+    for (const ScanRows& r : rows) total += r.T.size();
+    ScanTable table;
+    py::list shape;
+    for (const auto& t : texts) shape.append(t.size());
+    table.shape = py::tuple(shape);
+    table.at = at;
+    if (!at) {
+        py::array_t<std::int64_t> run(static_cast<py::ssize_t>(total));
+        auto out = run.mutable_unchecked<1>();
+        py::ssize_t j = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            for (std::size_t k = 0; k < rows[i].T.size(); ++k)
+                out(j++) = static_cast<std::int64_t>(i);
+        }
+        table.columns["run"] = run;
+    }
+    for (std::size_t a = 0; a < axes.size(); ++a) {
+        py::array_t<double> column(static_cast<py::ssize_t>(total));
+        auto out = column.mutable_unchecked<1>();
+        py::ssize_t j = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            for (std::size_t k = 0; k < rows[i].T.size(); ++k) out(j++) = values[a][index[i][a]];
+        }
+        table.columns[py::str(axes[a])] = column;
+    }
+    for (auto [name, member] : {std::pair{"T", &ScanRows::T}, std::pair{"Ef", &ScanRows::Ef},
+                                std::pair{"n", &ScanRows::n}, std::pair{"p", &ScanRows::p}}) {
+        py::array_t<double> column(static_cast<py::ssize_t>(total));
+        double* out = column.mutable_data();
+        for (const ScanRows& r : rows) out = std::copy((r.*member).begin(), (r.*member).end(), out);
+        table.columns[name] = column;
+    }
+    return py::cast(std::move(table));
+}
+
+}  // namespace
+}  // namespace fermi::python
+
+PYBIND11_MODULE(fermicalc, m) {
+    using namespace fermi::python;
+    m.doc() =
+        "Carrier statistics of doped silicon: the calculation of fermicalc's window and of "
+        "fermicalc-batch, with the same numbers to the last digit.\n\n"
+        "sweep() runs one calculation, load() reads a result file, scan() runs many "
+        "calculations over a grid of dopant densities or energies on all cores. Refused inputs "
+        "raise InputError, refused files FileError, both with the program's (Japanese) message.";
+    m.attr("__version__") = FERMICALC_VERSION;
+
+    py::object valueError = py::module_::import("builtins").attr("ValueError");
+    py::object osError = py::module_::import("builtins").attr("OSError");
+    g_inputError = PyErr_NewExceptionWithDoc(
+        "fermicalc.InputError",
+        "An input the calculation refuses; the message is the program's own.",
+        py::make_tuple(valueError).ptr(), nullptr);
+    g_fileError = PyErr_NewExceptionWithDoc(
+        "fermicalc.FileError",
+        "A result file that cannot be read or written, or a save the program refuses; the "
+        "message is the program's own.",
+        py::make_tuple(osError).ptr(), nullptr);
+    if (!g_inputError || !g_fileError) throw py::error_already_set();
+    m.attr("InputError") = py::handle(g_inputError);
+    m.attr("FileError") = py::handle(g_fileError);
+    py::register_exception_translator([](std::exception_ptr p) {
+        try {
+            if (p) std::rethrow_exception(p);
+        } catch (const InputError& e) {
+            PyErr_SetString(g_inputError, e.what());
+        } catch (const FileError& e) {
+            PyErr_SetString(g_fileError, e.what());
+        }
+    });
+
+    py::class_<Result, std::shared_ptr<Result>> result(
+        m, "Result",
+        "The rows of one calculation or loaded file: the rows of the text export as NumPy "
+        "arrays (exactly the doubles their texts hold), the solver's diagnostics per row, the "
+        "verdict and the units.");
+    auto array = [&result](const char* name, auto member, const char* dtype, const char* doc) {
+        result.def_property_readonly(
+            name,
+            [member, dtype](py::object self) -> py::object {
+                const Result& r = self.cast<const Result&>();
+                return View(r.rows.*member, self, dtype);
+            },
+            doc);
+    };
+    array("T", &RowArrays::T, nullptr, "Temperature of each row (K).");
+    array("inverse_T", &RowArrays::inverseT, nullptr,
+          "1000 / T of each row (1000/K), as the charts draw it.");
+    array("Ef", &RowArrays::Ef, nullptr,
+          "Fermi level of each row (eV above the valence-band edge Ev).");
+    array("n", &RowArrays::n, nullptr, "Electron density of each row (m^-3).");
+    array("p", &RowArrays::p, nullptr, "Hole density of each row (m^-3).");
+    auto diagnostic = [&result](const char* name, auto member, const char* dtype, const char* doc) {
+        result.def_property_readonly(
+            name,
+            [member, dtype](py::object self) -> py::object {
+                const Result& r = self.cast<const Result&>();
+                if (!r.rows.hasDiagnostics) return py::none();
+                return View(r.rows.*member, self, dtype);
+            },
+            doc);
+    };
+    diagnostic("evaluations", &RowArrays::evaluations, nullptr,
+               "Charge-balance steps of the bisection per row (1 to 100); None for a loaded "
+               ".kek result.");
+    diagnostic("exact_evaluations", &RowArrays::exactEvaluations, nullptr,
+               "Charge balances actually computed per row (the others were certain in "
+               "advance); None for a loaded .kek result.");
+    diagnostic("imbalance", &RowArrays::imbalance, nullptr,
+               "Charge imbalance after the last evaluation (m^-3); None for a loaded .kek "
+               "result.");
+    diagnostic("converged", &RowArrays::converged, "bool",
+               "Whether the imbalance met the tolerance; None for a loaded .kek result.");
+    diagnostic("boltzmann", &RowArrays::boltzmann, "bool",
+               "Whether Boltzmann statistics hold (Ef at least 3 kT from both band edges); "
+               "None for a loaded .kek result.");
+    result.def_property_readonly(
+        "ionised",
+        [](py::object self) -> py::object {
+            const Result& r = self.cast<const Result&>();
+            if (!r.rows.hasDiagnostics) return py::none();
+            return View(r.rows.ionised, self, nullptr, 4);
+        },
+        "Ionised fraction of Nd1, Nd2, Na1, Na2 per row (rows x 4; NaN for a dopant not in "
+        "use); None for a loaded .kek result.");
+    result
+        .def_property_readonly(
+            "has_diagnostics", [](const Result& r) { return r.rows.hasDiagnostics; },
+            "False for a loaded .kek result, which keeps no diagnostics.")
+        .def_property_readonly(
+            "verdict",
+            [](const Result& r) {
+                return py::make_tuple(std::string(r.calc.verdict.carrier),
+                                      std::string(r.calc.verdict.type));
+            },
+            "The majority carrier and the conduction type, as the window shows them "
+            "(('電子', 'n型') or ('正孔', 'p型')).")
+        .def_property_readonly(
+            "recorded_rows", [](const Result& r) { return r.calc.recordedRows; },
+            "Rows the sweep recorded; the text export (and the arrays) may hold fewer.")
+        .def_property_readonly(
+            "units", [](const Result&) { return Units(); },
+            "The unit of each array, by attribute name.")
+        .def_property_readonly(
+            "inputs",
+            [](const Result& r) {
+                const fermi::RunInputs& in = r.calc.inputs;
+                py::dict d;
+                d["condition"] = in.selections.condition;
+                d["donor"] = SpeciesSymbol(true, r.calc.state.DonorSpecies);
+                d["acceptor"] = SpeciesSymbol(false, r.calc.state.AcceptorSpecies);
+                for (std::size_t i = 0; i < kDopantKeywords.size(); ++i) {
+                    d[kDopantKeywords[i]] = in.dopants[i];
+                }
+                d["start"] = in.start;
+                d["end"] = in.end;
+                d["step"] = in.step;
+                return d;
+            },
+            "The input texts and selections the window shows for this result (a load "
+            "restores them); donor and acceptor are the recorded species' symbols, '' for "
+            "none.")
+        .def(
+            "rows_text", [](const Result& r) { return fermi::TextExportRows(r.calc.state); },
+            "The rows of the text export, 'T Ef n p' with single spaces, without line ends: "
+            "the lines fermicalc-batch prints.")
+        .def(
+            "to_pandas", [](py::object self) { return ToPandas(ResultColumns(self)); },
+            "A pandas DataFrame of the arrays, columns named with their units (T_K, "
+            "Ef_eV_above_Ev, n_m3, ...). Needs pandas.")
+        .def(
+            "save_kek",
+            [](Result& r, const py::object& path) { Save(r.calc, SavedFile::Kek, PathText(path)); },
+            "path"_a,
+            "Saves the inputs and rows as a .kek result file, replaced whole or not at all. "
+            "Raises FileError when the program refuses the save or the file cannot be "
+            "written.")
+        .def(
+            "save_ke9",
+            [](Result& r, const py::object& path) { Save(r.calc, SavedFile::Ke9, PathText(path)); },
+            "path"_a,
+            "Saves the inputs as a .ke9 result file (loading it calculates again). Raises "
+            "FileError.")
+        .def(
+            "export_text",
+            [](Result& r, const py::object& path) {
+                Save(r.calc, SavedFile::TextExport, PathText(path));
+            },
+            "path"_a,
+            "Writes the text export (rows_text() with CR LF after each). Raises FileError.")
+        .def("__len__", [](const Result& r) { return r.rows.T.size(); })
+        .def("__repr__", [](const Result& r) {
+            std::string text = "<fermicalc.Result " + std::to_string(r.rows.T.size()) + " rows";
+            if (!r.rows.T.empty()) {
+                text += ", " + fermi::FloatToStr(r.rows.T.front()) + " K to " +
+                        fermi::FloatToStr(r.rows.T.back()) + " K";
+            }
+            return text + ", " + std::string(r.calc.verdict.carrier) + " " +
+                   std::string(r.calc.verdict.type) + ">";
+        });
+
+    py::class_<ScanTable>(m, "ScanTable",
+                          "The table of a scan: one column per varied keyword and T, Ef, n, p "
+                          "(K, eV above Ev, m^-3); without `at` one row per row of each "
+                          "calculation and a column 'run' naming the calculation.")
+        .def("__getitem__",
+             [](const ScanTable& t, const std::string& name) {
+                 if (!t.columns.contains(name)) throw py::key_error(name);
+                 return t.columns[py::str(name)];
+             })
+        .def("__contains__",
+             [](const ScanTable& t, const std::string& name) { return t.columns.contains(name); })
+        .def("__len__",
+             [](const ScanTable& t) { return t.columns.empty() ? 0 : py::len(t.columns["T"]); })
+        .def(
+            "keys", [](const ScanTable& t) { return py::list(t.columns); },
+            "The column names in order.")
+        .def_property_readonly(
+            "columns", [](const ScanTable& t) { return py::dict(t.columns); },
+            "The columns by name (NumPy arrays).")
+        .def_property_readonly(
+            "shape", [](const ScanTable& t) { return t.shape; },
+            "The grid's shape: the number of values of each varied keyword, in order. With "
+            "`at`, table['n'].reshape(table.shape) gives n on the grid.")
+        .def_property_readonly(
+            "at", [](const ScanTable& t) { return t.at; },
+            "The temperature asked for (K), or None for every row.")
+        .def_property_readonly(
+            "units",
+            [](const ScanTable&) {
+                py::dict u = Units();
+                for (const char* k : kDopantKeywords) {
+                    u[k] = k[0] == 'n' ? "cm^-3" : "meV";
+                }
+                return u;
+            },
+            "The unit of each column.")
+        .def(
+            "to_pandas", [](const ScanTable& t) { return ToPandas(t.columns); },
+            "A pandas DataFrame of the columns. Needs pandas.")
+        .def("__repr__", [](const ScanTable& t) {
+            return "<fermicalc.ScanTable " + std::to_string(py::len(t.columns["T"])) +
+                   " rows, columns " + py::str(py::list(t.columns)).cast<std::string>() + ">";
+        });
+
+    const char* kInputsDoc =
+        "condition: doping condition 1..6 (default: the condition of the dopants named, 1 when "
+        "only donor 1 or none is named); donor: 'Sb', 'P' or 'As'; acceptor: 'B', 'Al', 'Ga' "
+        "or 'In' (presets the first donor's or acceptor's energy); ed1, nd1, ed2, nd2, ea1, "
+        "na1, ea2, na2: ionisation energies (meV) and densities (cm^-3) of the dopants, as "
+        "numbers or as texts typed into the window; start, end, step: temperatures in K "
+        "(default 10, 700, 0.1). A density needs its energy and an energy its density, as "
+        "fermicalc-batch asks.";
+    m.def(
+        "sweep", [](unsigned threads, const py::kwargs& inputs) { return Sweep(inputs, threads); },
+        py::kw_only(), "threads"_a = 0u,
+        (std::string("Runs the calculation of a Run. With no inputs: the start-up run (condition "
+                     "1, Sb, 39 meV, 1e16 cm^-3, 10 K to 700 K by 0.1 K), as fermicalc-batch "
+                     "with no options.\n\n") +
+         kInputsDoc +
+         "\nthreads: cores for the sweep (0: all). Raises InputError with the program's "
+         "message for a refused input.")
+            .c_str());
+    m.def("load", &LoadFile, "path"_a,
+          "Loads a .kek file (its rows as saved) or a .ke9 file (its "
+          "inputs, calculated again) as the window does. Raises FileError with the program's "
+          "message for a damaged, missing or unreadable file.");
+    m.def(
+        "scan",
+        [](const py::dict& grid, const py::object& at, unsigned threads, const py::kwargs& fixed) {
+            return Scan(grid, at, threads, fixed);
+        },
+        "grid"_a, py::kw_only(), "at"_a = py::none(), "threads"_a = 0u,
+        (std::string("Runs one calculation for every combination of the values in grid (a "
+                     "dict from ed1, nd1, ed2, nd2, ea1, na1, ea2, na2 to sequences; the last "
+                     "key varies fastest), on `threads` cores (0: all), without holding the "
+                     "interpreter lock. The other inputs as for sweep(). With `at` (K), each "
+                     "calculation gives the row nearest that temperature (within half a step); "
+                     "otherwise all its rows. Each row equals that of sweep() with the same "
+                     "inputs. Raises InputError for the first refused calculation, naming its "
+                     "values.\n\n") +
+         kInputsDoc)
+            .c_str());
+}

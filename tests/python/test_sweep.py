@@ -1,0 +1,119 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""sweep(): the batch tool's rows, the arrays behind them, and the Run's refusals."""
+import numpy as np
+import pytest
+
+import fermicalc
+from conftest import batch_args
+
+# Runs the batch tool also makes, by the keywords of sweep().
+RUNS = {
+    "start-up run": {},
+    "condition 4, every dopant": dict(condition=4, start=5, end=600, step=0.5),
+    "acceptor only, Ga": dict(acceptor="Ga", na1="3e16", start=20, end=400, step=1),
+    "donor P with one acceptor, numbers": dict(donor="P", nd1=2e17, ea1=45, na1=1e15, step=2),
+}
+
+
+@pytest.mark.parametrize("inputs", RUNS.values(), ids=RUNS.keys())
+def test_rows_equal_batch_output_line_for_line(batch, inputs):
+    status, out, _ = batch(*batch_args(inputs))
+    assert status == 0
+    result = fermicalc.sweep(**inputs)
+    assert result.rows_text() == out.splitlines()
+    assert len(result) == len(out.splitlines())
+
+
+@pytest.mark.parametrize("inputs", RUNS.values(), ids=RUNS.keys())
+def test_arrays_hold_exactly_the_numbers_of_the_texts(inputs):
+    result = fermicalc.sweep(**inputs)
+    texts = [line.split(" ") for line in result.rows_text()]
+    for k, name in enumerate(["T", "Ef", "n", "p"]):
+        expected = np.array([float(t[k]) for t in texts])
+        np.testing.assert_array_equal(getattr(result, name), expected, err_msg=name)
+    np.testing.assert_allclose(result.inverse_T, 1000 / result.T, rtol=1e-15)
+
+
+def test_diagnostics_are_the_batch_tools(batch):
+    inputs = RUNS["condition 4, every dopant"]
+    _, out, _ = batch(*batch_args(inputs), "--diagnostics")
+    rows = [line.split(" ") for line in out.splitlines()]
+    result = fermicalc.sweep(**inputs)
+    assert result.has_diagnostics
+    np.testing.assert_array_equal(result.evaluations, [int(r[4]) for r in rows])
+    np.testing.assert_array_equal(result.exact_evaluations, [int(r[12]) for r in rows])
+    np.testing.assert_array_equal(result.converged, [r[6] == "1" for r in rows])
+    np.testing.assert_array_equal(result.boltzmann, [r[7] == "1" for r in rows])
+    # The texts keep 15 significant digits of these.
+    np.testing.assert_allclose(result.imbalance, [float(r[5]) for r in rows], rtol=1e-14)
+    ionised = np.array([[float(x) for x in r[8:12]] for r in rows])
+    np.testing.assert_allclose(result.ionised, ionised, rtol=1e-14)
+
+
+def test_unused_dopants_have_no_ionised_fraction():
+    ionised = fermicalc.sweep().ionised
+    assert ionised.shape == (6899, 4)
+    assert not np.isnan(ionised[:, 0]).any() and np.isnan(ionised[:, 1:]).all()
+
+
+def test_verdict_units_and_arrays_read_only():
+    result = fermicalc.sweep(condition=6, start=100, end=300, step=1)
+    assert result.verdict == ("正孔", "p型")
+    assert result.units["n"] == "m^-3" and result.units["T"] == "K"
+    with pytest.raises(ValueError):
+        result.n[0] = 0
+
+
+# Inputs the Run refuses; the message must be the one the batch tool prints.
+REFUSED = {
+    "start at 0 K": dict(start=0),
+    "end above 1000 K": dict(end=1200),
+    "start above end": dict(start=500, end=400),
+    "density not a number": dict(nd1="1e16x"),
+    "donor energy 0": dict(ed1=0, nd1="1e16"),
+    "acceptor energy negative": dict(condition=2, ea1=-5, na1=1e15),
+    "density too large": dict(nd1="1e303"),
+    "not a number in Python": dict(end=float("nan")),
+}
+
+
+@pytest.mark.parametrize("inputs", REFUSED.values(), ids=REFUSED.keys())
+def test_refused_input_raises_input_error_with_the_programs_message(batch, inputs):
+    status, out, err = batch(*batch_args(inputs))
+    assert status == 2 and out == ""
+    with pytest.raises(fermicalc.InputError) as refused:
+        fermicalc.sweep(**inputs)
+    assert str(refused.value) == err.splitlines()[0]
+    assert isinstance(refused.value, ValueError)
+
+
+# Keywords the module checks as the batch tool checks its options, named as keywords.
+MISUSED = {
+    "density without its energy": (dict(nd2=1e15), "nd2 にはドナー2のエネルギー ed2 も指定してください"),
+    "dopant the condition lacks": (dict(condition=1, ea1=45, na1=1e15), "na1 は condition 1 では使われません"),
+    "unknown species": (dict(donor="B"), "donor は Sb、P か As です"),
+    "condition out of range": (dict(condition=0), "condition は 1 から 6 です"),
+    "step 0": (dict(step=0), "step は 0 より大きい値にしてください"),
+    "a list for a number": (dict(nd1=[1e16]), "nd1 は数か数の文字列です"),
+}
+
+
+@pytest.mark.parametrize("inputs, message", MISUSED.values(), ids=MISUSED.keys())
+def test_misused_keyword_raises_input_error_naming_it(inputs, message):
+    with pytest.raises(fermicalc.InputError, match="^" + message):
+        fermicalc.sweep(**inputs)
+
+
+def test_unknown_keyword_is_a_type_error():
+    with pytest.raises(TypeError, match="nd3"):
+        fermicalc.sweep(nd3=1e15)
+
+
+def test_to_pandas_names_columns_with_units():
+    pandas = pytest.importorskip("pandas")
+    result = fermicalc.sweep(start=100, end=200, step=10)
+    frame = result.to_pandas()
+    assert isinstance(frame, pandas.DataFrame)
+    assert list(frame.columns[:5]) == ["T_K", "inverse_T_1000_per_K", "Ef_eV_above_Ev", "n_m3", "p_m3"]
+    assert {"evaluations", "imbalance_m3", "ionised_nd1", "boltzmann"} <= set(frame.columns)
+    np.testing.assert_array_equal(frame["n_m3"].to_numpy(), result.n)
