@@ -170,8 +170,9 @@ void MainWindow::placeControls() {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    // A desktop switching between light and dark changes the window's palette.
-    if (event->type() == QEvent::PaletteChange) applyTextColours();
+    // A desktop switching between light and dark changes the window's palette (the labels
+    // exist once the window is built).
+    if (event->type() == QEvent::PaletteChange && densityPage) applyTextColours();
 }
 
 void MainWindow::applyTextColours() {
