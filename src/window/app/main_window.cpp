@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <algorithm>
 #include <exception>
 
 #include "app/about_box.h"
@@ -20,6 +22,7 @@
 #include "app/object_names.h"
 #include "app/progress_bar.h"
 #include "app/qt_text.h"
+#include "app/text_colours.h"
 #include "app/window_host.h"
 #include "app/window_texts.h"
 
@@ -33,13 +36,15 @@ MainWindow::MainWindow(std::unique_ptr<PlatformServices> services, QWidget* pare
     setWindowTitle(ProgramTitle());
     setWindowIcon(QIcon(QStringLiteral(":/fermicalc/fermicalc.svg")));
     setFont(GothicFont(12));
-    setGeometry(258, 156, 675, 514);
+    setGeometry(QRect(QPoint(258, 156), kStartSize));
 
     createPages();
     createPanels();
     createMenus();
     createConnections();
     createChartTools();
+    createResizing();
+    applyTextColours();
 
     temperaturePage->stepBox->setCurrentIndex(0);
     aboutBox = new AboutBoxDialog(this);
@@ -58,13 +63,11 @@ void MainWindow::createPages() {
     notice.setPixelSize(19);
     notice.setBold(true);
     importantMark->setFont(notice);
-    importantMark->setStyleSheet(QStringLiteral("color: red"));
     importantNotice =
         MakeLabel(face, object_names::importantNotice, kImportantNoticeText, {64, 6, 580, 20});
     QFont mincho = MinchoFont(15);
     mincho.setBold(true);
     importantNotice->setFont(mincho);
-    importantNotice->setStyleSheet(QStringLiteral("color: blue"));
 
     pages = new QTabWidget(face);
     pages->setObjectName(Q(object_names::pages));
@@ -130,6 +133,64 @@ void MainWindow::createPanels() {
                              pages->geometry().bottom() + 1 - 209);
     updateHistoryText = updateHistoryPanel->Memo();
     updateHistoryOkButton = updateHistoryPanel->Button();
+}
+
+void MainWindow::createResizing() {
+    // The pages take what the window grows by; Run, Clear and the progress bar stay below
+    // them, at the bottom; the update history stays at the pages' lower right.
+    growth_.Add(pages, TGrowthLayout::Wider | TGrowthLayout::Taller);
+    for (QWidget* below : {static_cast<QWidget*>(runButton), static_cast<QWidget*>(clearButton),
+                           static_cast<QWidget*>(progressLabel)}) {
+        growth_.Add(below, TGrowthLayout::MoveDown);
+    }
+    growth_.Add(progressBar, TGrowthLayout::MoveDown | TGrowthLayout::Wider);
+    growth_.Add(updateHistoryPanel, TGrowthLayout::MoveRight | TGrowthLayout::MoveDown);
+
+    // Shrunk, the window still shows every input of the settings pages, so Run and Clear
+    // below them stay in view too; it never has to be larger than at the start.
+    const QSize pagesAtStart = pages->size();
+    const QSize fewest = pages->minimumSizeHint();
+    setMinimumSize(kStartSize + QSize(std::min(0, fewest.width() - pagesAtStart.width()),
+                                      std::min(0, fewest.height() - pagesAtStart.height())));
+    placeControls();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    placeControls();
+}
+
+void MainWindow::placeControls() {
+    const QSize growth = size() - kStartSize;
+    growth_.Apply(growth);
+    resultPage->Grow(growth);
+    densityPage->Grow(growth);
+    fermiPage->Grow(growth);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A desktop switching between light and dark changes the window's palette (the labels
+    // exist once the window is built).
+    if (event->type() == QEvent::PaletteChange && densityPage) applyTextColours();
+}
+
+void MainWindow::applyTextColours() {
+    struct Stated {
+        QLabel* label;
+        QColor colour;
+    };
+    const Stated texts[] = {{importantMark, QColor(0xFF, 0x00, 0x00)},
+                            {importantNotice, QColor(0x00, 0x00, 0xFF)},
+                            {densityPage->holeLegendLabel, QColor(0x00, 0x80, 0x00)},
+                            {densityPage->electronLegendLabel, QColor(0xFF, 0x00, 0x00)}};
+    // The window's palette is already the new one when it hears of a change; the labels
+    // take theirs from it afterwards, and keep only the text colour set here.
+    for (const Stated& text : texts) {
+        QPalette own;
+        own.setColor(QPalette::WindowText, TextColourOn(text.colour, palette()));
+        text.label->setPalette(own);
+    }
 }
 
 void MainWindow::createMenus() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/growth_layout.h"
 #include "app/pages.h"
 #include "app/services.h"
 #include "calc/calc_state.h"
@@ -55,6 +56,9 @@ class MainWindow final : public QMainWindow {
     explicit MainWindow(std::unique_ptr<PlatformServices> services = nullptr,
                         QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    /// The window's size at start-up; every control has its start place at this size.
+    static constexpr QSize kStartSize{675, 514};
 
     TCalcState State;
     PlatformServices& Services() { return *services_; }
@@ -165,6 +169,10 @@ class MainWindow final : public QMainWindow {
     TFileDialog ke9SaveDialog{TFileDialog::Kind::Save, kKe9SaveDialogDef};
     TFileDialog ke9OpenDialog{TFileDialog::Kind::Open, kKe9OpenDialogDef};
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
   private:
     using Handler = void (MainWindow::*)();
 
@@ -174,6 +182,14 @@ class MainWindow final : public QMainWindow {
     void createMenus();
     void createConnections();
     void createChartTools();
+    void createResizing();
+    void createTextColours();
+
+    // Fits the pages, the grid and the charts to the window's size.
+    void placeControls();
+    // The stated colours of the notice and the legend on a light window, readable
+    // variants of them on a dark one.
+    void applyTextColours();
 
     void onClick(QAbstractButton* button, Handler handler);
     void onSelect(QRadioButton* button, Handler handler);
@@ -186,6 +202,7 @@ class MainWindow final : public QMainWindow {
     std::array<QRadioButton*, 6> conditionButtons_{};  // by condition kind
     std::array<QRadioButton*, 3> donorButtons_{};      // by species code
     std::array<QRadioButton*, 4> acceptorButtons_{};
+    TGrowthLayout growth_;
 };
 
 }  // namespace fermi::window

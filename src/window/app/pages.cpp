@@ -57,6 +57,13 @@ std::string_view AcceptorCaption(std::int32_t code) {
     return FindSpecies(false, code)->caption;
 }
 
+// The size that shows every control of a page that does not grow, with a margin.
+QSize ContentsSize(const QWidget* page) {
+    constexpr int kMargin = 8;
+    const QRect contents = page->childrenRect();
+    return {contents.x() + contents.width() + kMargin, contents.y() + contents.height() + kMargin};
+}
+
 QPlainTextEdit* MakeMemo(QWidget* parent, std::string_view name, QRect place) {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(Q(name));
@@ -153,6 +160,7 @@ DopingPage::DopingPage(QWidget* parent) : QWidget(parent) {
 
     settingsPane = MakeMemo(this, object_names::settingsPane, {8, 230, 120, 60});
     settingsPane->hide();
+    setMinimumSize(ContentsSize(this));
 }
 
 TemperaturePage::TemperaturePage(QWidget* parent) : QWidget(parent) {
@@ -214,6 +222,7 @@ TemperaturePage::TemperaturePage(QWidget* parent) : QWidget(parent) {
     siliconButton = MakeRadioButton(materialGroup, object_names::siliconButton, kSiliconButtonText,
                                     true, {14, 24, 200, 22});
     MakeExclusiveGroup(materialGroup);
+    setMinimumSize(ContentsSize(this));
 }
 
 ResultPage::ResultPage(QWidget* parent) : QWidget(parent) {
@@ -254,6 +263,17 @@ ResultPage::ResultPage(QWidget* parent) : QWidget(parent) {
     typeLabel =
         MakeLabel(this, object_names::typeLabel, kTypeLabelText, {190, verdictTop + 3, 70, 18});
     typeEdit = MakeEdit(this, object_names::typeEdit, kVerdictUnknown, {262, verdictTop, 76, 22});
+
+    growth_.Add(resultGrid, TGrowthLayout::Wider | TGrowthLayout::Taller);
+    for (QWidget* verdict :
+         {static_cast<QWidget*>(carrierLabel), static_cast<QWidget*>(carrierEdit),
+          static_cast<QWidget*>(typeLabel), static_cast<QWidget*>(typeEdit)}) {
+        growth_.Add(verdict, TGrowthLayout::MoveDown);
+    }
+    // Shrunk, the grid keeps its columns and shows its header and a few rows.
+    constexpr int kFewRows = 3;
+    const QSize all = ContentsSize(this);
+    setMinimumSize(all.width(), all.height() - (kGridVisibleRows - 1 - kFewRows) * 20);
 }
 
 DensityChartPage::DensityChartPage(QWidget* parent) : QWidget(parent) {
@@ -262,11 +282,9 @@ DensityChartPage::DensityChartPage(QWidget* parent) : QWidget(parent) {
     holeLegendLabel =
         MakeLabel(this, object_names::holeLegendLabel, kHoleLegendLabelText, {6, 90, 156, 20});
     holeLegendLabel->setFont(GothicFont(16));
-    holeLegendLabel->setStyleSheet(QStringLiteral("color: green"));
     electronLegendLabel = MakeLabel(this, object_names::electronLegendLabel,
                                     kElectronLegendLabelText, {6, 120, 156, 20});
     electronLegendLabel->setFont(GothicFont(16));
-    electronLegendLabel->setStyleSheet(QStringLiteral("color: red"));
 
     const QRect chartPlace{164, 4, 448, 290};
     linearDensityChart = new ChartView(object_names::linearDensityChart, this);
@@ -296,6 +314,13 @@ DensityChartPage::DensityChartPage(QWidget* parent) : QWidget(parent) {
         MakeButton(this, object_names::logViewButton, kLogViewButtonText, {}, {250, 300, 96, 26});
     linearViewButton = MakeButton(this, object_names::linearViewButton, kLinearViewButtonText, {},
                                   {360, 300, 96, 26});
+
+    for (QWidget* chart : {linearDensityChart, logDensityChart}) {
+        growth_.Add(chart, TGrowthLayout::Wider | TGrowthLayout::Taller);
+    }
+    for (QWidget* button : {logViewButton, linearViewButton}) {
+        growth_.Add(button, TGrowthLayout::MoveHalfRight | TGrowthLayout::MoveDown);
+    }
 }
 
 FermiChartPage::FermiChartPage(QWidget* parent) : QWidget(parent) {
@@ -309,6 +334,7 @@ FermiChartPage::FermiChartPage(QWidget* parent) : QWidget(parent) {
     fermiChart->SetBackground(QColor(0xFF, 0xFF, 0x80), Qt::red, ChartView::Gradient::TopToBottom);
     fermiChart->SetTextFont(MinchoFont(12));
     fermiChart->AddSeries("Series3", Qt::white);
+    growth_.Add(fermiChart, TGrowthLayout::Wider | TGrowthLayout::Taller);
 }
 
 }  // namespace fermi::window

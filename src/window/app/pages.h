@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "app/growth_layout.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -19,7 +21,8 @@ class TStringGrid;
 
 // The pages of the main window. Each builds and owns its controls with their start-up
 // values and knows nothing of the other pages; the main window adds them to its tabs and
-// wires them. A page shows as a plain QWidget to automation.
+// wires them. A page shows as a plain QWidget to automation. A page's minimum size shows
+// all its inputs; the pages that hold a grid or a chart let it grow with the window.
 
 // The page "設定1": the doping condition and the dopant values; the hidden settings pane
 // stages the 9x-family file.
@@ -99,6 +102,8 @@ class TemperaturePage final : public QWidget {
 class ResultPage final : public QWidget {
   public:
     explicit ResultPage(QWidget* parent = nullptr);
+    /// The grid takes what the window grew by; the verdict stays below it.
+    void Grow(QSize growth) { growth_.Apply(growth); }
 
     TStringGrid* resultGrid = nullptr;
     QPlainTextEdit* resultPane = nullptr;
@@ -107,6 +112,9 @@ class ResultPage final : public QWidget {
     QLineEdit* carrierEdit = nullptr;
     QLabel* typeLabel = nullptr;
     QLineEdit* typeEdit = nullptr;
+
+  private:
+    TGrowthLayout growth_;
 };
 
 // The page of the density charts: linear and logarithmic, one shown at a time, with
@@ -114,6 +122,8 @@ class ResultPage final : public QWidget {
 class DensityChartPage final : public QWidget {
   public:
     explicit DensityChartPage(QWidget* parent = nullptr);
+    /// The charts take what the window grew by; the buttons stay below them.
+    void Grow(QSize growth) { growth_.Apply(growth); }
 
     ChartView* linearDensityChart = nullptr;
     ChartView* logDensityChart = nullptr;
@@ -121,14 +131,22 @@ class DensityChartPage final : public QWidget {
     QPushButton* linearViewButton = nullptr;
     QLabel* holeLegendLabel = nullptr;
     QLabel* electronLegendLabel = nullptr;
+
+  private:
+    TGrowthLayout growth_;
 };
 
 // The page of the Fermi-level chart.
 class FermiChartPage final : public QWidget {
   public:
     explicit FermiChartPage(QWidget* parent = nullptr);
+    /// The chart takes what the window grew by.
+    void Grow(QSize growth) { growth_.Apply(growth); }
 
     ChartView* fermiChart = nullptr;
+
+  private:
+    TGrowthLayout growth_;
 };
 
 }  // namespace fermi::window

@@ -15,7 +15,10 @@ namespace fermi::window {
 
 ResultRowRecorder::ResultRowRecorder(MainWindow& form) : form_(form) {
     form_.resultPage->resultGrid->BeginUpdate();
+    // QProgressBar repaints itself at once on each visible change; one repaint per row
+    // would cost more than the row.
     form_.progressBar->setUpdatesEnabled(false);
+    sinceRepaint_.start();
 }
 
 ResultRowRecorder::~ResultRowRecorder() {
@@ -39,8 +42,15 @@ void ResultRowRecorder::RowRecorded(int r) {
     grid.SetCell(1, r + 1, s.FermiColumn.Element(at));
     grid.SetCell(2, r + 1, s.ElectronColumn.Element(at));
     grid.SetCell(3, r + 1, s.HoleColumn.Element(at));
-    form_.progressBar->setValue(form_.progressBar->value() + 1);
+    QProgressBar& bar = *form_.progressBar;
+    bar.setValue(bar.value() + 1);
     lastRow_ = std::max(lastRow_, r);
+    if (sinceRepaint_.elapsed() >= kProgressRepaintMs) {
+        bar.setUpdatesEnabled(true);
+        bar.repaint();
+        bar.setUpdatesEnabled(false);
+        sinceRepaint_.start();
+    }
 }
 
 void WriteGridHeader(MainWindow& form) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <vector>
 
 #include "calc/sweep.h"
@@ -12,11 +13,14 @@ class MainWindow;
 
 // The rows of a sweep or a load as the window shows them: while they are recorded, the
 // grid gets its row count, its header and each row's cells, and the progress bar one
-// step per row. The grid and the progress bar are redrawn once, when the recording ends;
-// then the grid rows below the last recorded one are emptied, so no row of an earlier
-// result remains.
+// step per row. The grid is redrawn once, when the recording ends; then the grid rows
+// below the last recorded one are emptied, so no row of an earlier result remains. The
+// progress bar alone is repainted every kProgressRepaintMs while rows come in, so that a
+// long command shows it advancing; no other event is handled meanwhile.
 class ResultRowRecorder final : public SweepObserver {
   public:
+    static constexpr int kProgressRepaintMs = 30;
+
     explicit ResultRowRecorder(MainWindow& form);
     ~ResultRowRecorder() override;
     ResultRowRecorder(const ResultRowRecorder&) = delete;
@@ -28,6 +32,7 @@ class ResultRowRecorder final : public SweepObserver {
   private:
     MainWindow& form_;
     int lastRow_ = -1;
+    QElapsedTimer sinceRepaint_;
 };
 
 /// Writes the four column titles into the grid's header row.
