@@ -9,8 +9,9 @@ FERMI_RUN_PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-wayland libgl-dev libqcustomplot-dev
   libqcustomplot2.1-qt6 fonts-ipafont-gothic fonts-ipafont-mincho
 )
-# What the tests and benchmarks need on top (appstreamcli checks the metainfo file).
-FERMI_TEST_PACKAGES=(libgtest-dev libbenchmark-dev appstream)
+# What the tests and benchmarks need on top (appstreamcli checks the metainfo file;
+# mpmath and numpy give the 50-digit solutions the rows are checked against).
+FERMI_TEST_PACKAGES=(libgtest-dev libbenchmark-dev appstream python3-mpmath python3-numpy)
 
 # fermi_install_packages run|test: "test" installs the run packages as well.
 fermi_install_packages() {

@@ -306,14 +306,19 @@ Output:
                   final charge imbalance (m^-3), tolerance met, Boltzmann statistics
                   valid (Fermi level at least 3 kT from both band edges), the ionised
                   fraction of Nd1, Nd2, Na1, Na2 ("-" for a dopant not in use) and the
-                  evaluations actually computed (the others were certain in advance);
-                  a loaded .kek result has none. The rows that miss the tolerance or
-                  the Boltzmann range are named on standard error
+                  evaluations actually computed (the others were certain in advance),
+                  the balance's sensitivity n + p + sum N f (1 - f) (m^-3), the Fermi
+                  level's uncertainty in kT (the tolerance over the sensitivity; the
+                  densities are uncertain by the same fraction) and whether it exceeds
+                  1e-3 kT; a loaded .kek result has none. The rows whose uncertainty
+                  exceeds 1e-3 kT or that leave the Boltzmann range are named by
+                  temperature on standard error
   --format F      text (default: the text export's rows, no header), csv (a header
                   row: T_K,Ef_eV_above_Ev,n_m3,p_m3[,evaluations,imbalance_m3,...]) or
                   json (verdict and rows with the same field names)
   --density-unit U  m3 (default) or cm3: the densities of csv and json rows (n, p and
-                  the imbalance) in m^-3 or cm^-3 (n_cm3, p_cm3, imbalance_cm3); the
+                  the imbalance and sensitivity) in m^-3 or cm^-3 (n_cm3, p_cm3,
+                  imbalance_cm3, sensitivity_cm3); the
                   text rows stay those of the text export, in m^-3
   --help          this text
   --version       the version

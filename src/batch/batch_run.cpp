@@ -201,6 +201,8 @@ int Run(const Options& given, TCalcState& s, std::ostream& out, std::ostream& er
         } else if (o.diagnostics) {
             const std::string warning = DiagnosticsWarning(s.Diagnostics, s.ResultCount);
             if (!warning.empty()) err << "diagnostics: " << warning << '\n';
+            const std::string information = DiagnosticsInformation(s.Diagnostics, s.ResultCount);
+            if (!information.empty()) err << "diagnostics: " << information << '\n';
         }
         if (!writesFiles && !o.allRows && s.ResultCount > 0 && recorded > s.ResultCount) {
             err << "注: 出力した行は "

@@ -358,13 +358,14 @@ TEST(BatchFormats, csv_and_json_name_the_fields_of_the_same_rows) {
     };
     EXPECT_EQ(with({}),
               "300.0 0.9186616606 9.96855152148887E21 3828560976.73463 51 99404800 1 1 "
-              "0.996855152148494 - - - 11\n");
+              "0.996855152148494 - - - 11 9.99990109932767E21 1.43865217935574E-14 0\n");
     EXPECT_EQ(with({"--format", "csv"}),
               "T_K,Ef_eV_above_Ev,n_m3,p_m3,evaluations,imbalance_m3,converged,boltzmann,ionised_"
               "nd1,ionised_nd2,"
-              "ionised_na1,ionised_na2,exact_evaluations\n"
+              "ionised_na1,ionised_na2,exact_evaluations,sensitivity_m3,ef_uncertainty_kT,"
+              "uncertain\n"
               "300.0,0.9186616606,9.96855152148887E21,3828560976.73463,51,99404800,true,true,"
-              "0.996855152148494,,,,11\n");
+              "0.996855152148494,,,,11,9.99990109932767E21,1.43865217935574E-14,false\n");
     const std::string json = with({"--format", "json"});
     EXPECT_NE(json.find("\"carrier\": \"電子\""), std::string::npos);
     EXPECT_NE(json.find("{\"T_K\": 300.0, \"Ef_eV_above_Ev\": 0.9186616606, "
@@ -436,8 +437,10 @@ TEST(BatchOptionUse, each_option_is_used_or_refused_by_name) {
          0,
          "",
          "T_K,Ef_eV_above_Ev,n_cm3,p_cm3,evaluations,imbalance_cm3,converged,boltzmann,"
-         "ionised_nd1,ionised_nd2,ionised_na1,ionised_na2,exact_evaluations\n"
-         "300.0,0.9186616606,9.96855152148887E15,3828.56097673463,51,99.4048,true"},
+         "ionised_nd1,ionised_nd2,ionised_na1,ionised_na2,exact_evaluations,sensitivity_cm3,"
+         "ef_uncertainty_kT,uncertain\n"
+         "300.0,0.9186616606,9.96855152148887E15,3828.56097673463,51,99.4048,true,true,"
+         "0.996855152148494,,,,11,9.99990109932767E15,1.43865217935574E-14,false"},
         {"json_in_cm3",
          {"--from", "300", "--to", "300.2", "--format", "json", "--density-unit", "cm3"},
          0,
