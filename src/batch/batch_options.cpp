@@ -60,6 +60,16 @@ Options ParseOptions(const std::vector<std::string>& args) {
                                             "' は使えません）");
             }
             o.densityCm3 = v == "cm3";
+        } else if (name == "--reference") {
+            const std::string v = value();
+            if (v == "boltzmann") {
+                o.reference = CarrierStatistics::Boltzmann;
+            } else if (v == "fermi-dirac") {
+                o.reference = CarrierStatistics::FermiDirac;
+            } else {
+                throw std::invalid_argument("--reference は boltzmann か fermi-dirac です（'" + v +
+                                            "' は使えません）");
+            }
         } else if (name == "--all-rows") {
             o.allRows = true;
         } else if (name == "--diagnostics") {
@@ -231,6 +241,19 @@ Options ResolveOptions(Options o) {
             "--all-rows は標準出力に出す行にだけ使えます。--save-kek、--save-ke9、--export "
             "とは使えません");
     }
+    if (o.reference && !stdoutRows) {
+        throw std::invalid_argument(
+            "--reference は標準出力に出す行にだけ使えます。--save-kek、--save-ke9、--export "
+            "とは使えません（参照解はファイルに入りません）");
+    }
+    if (o.reference && o.load) {
+        throw std::invalid_argument(
+            "--reference は --load とは使えません（計算のオプションで同じ入力を指定してください）");
+    }
+    if (o.reference && o.diagnostics) {
+        throw std::invalid_argument(
+            "--reference と --diagnostics は一緒に使えません（診断は実行した行のものです）");
+    }
     if (o.densityCm3) {
         if (o.format == Format::Text || !stdoutRows) {
             throw std::invalid_argument(
@@ -320,6 +343,17 @@ Output:
                   the imbalance and sensitivity) in m^-3 or cm^-3 (n_cm3, p_cm3,
                   imbalance_cm3, sensitivity_cm3); the
                   text rows stay those of the text export, in m^-3
+  --reference S   print, instead of the rows, the reference solution of the same inputs
+                  at the same temperatures: the Fermi level found to full double
+                  accuracy (the Run's own rows stop at an absolute tolerance that does
+                  not pin it down in deep freeze-out or at exact compensation). S is
+                  boltzmann (the Run's model, labelled 参照解) or fermi-dirac (free
+                  carriers by the complete Fermi-Dirac integral F_1/2, labelled
+                  フェルミ・ディラック, right also near and inside the bands). Fields
+                  T_K,1000_over_T_per_K,Ef_eV_above_Ev,n_m3,p_m3 (text: the same, space
+                  separated, no header; json: the statistics, label and rows); the
+                  rows are those --all-rows would choose. Not with files, --load or
+                  --diagnostics; the Run's rows, files and export never change
   --help          this text
   --version       the version
 

@@ -154,4 +154,45 @@ void WriteRows(std::ostream& out, const TCalcState& s, const OutputChoice& choic
     }
 }
 
+void WriteReferenceRows(std::ostream& out, const ReferenceResult& r, int rows,
+                        const OutputChoice& choice) {
+    const std::string unit = choice.densityCm3 ? "_cm3" : "_m3";
+    const std::array<std::string, 5> fields{"T_K", "1000_over_T_per_K", "Ef_eV_above_Ev",
+                                            "n" + unit, "p" + unit};
+    const double scale = choice.densityCm3 ? 1e-6 : 1;
+    auto texts = [&](std::size_t i) {
+        return std::array<std::string, 5>{
+            FormatFixed(r.Temperature[i], 1), FloatToStr(r.InverseTemperature[i]),
+            FloatToStr(r.FermiLevel[i]), FloatToStr(r.ElectronDensity[i] * scale),
+            FloatToStr(r.HoleDensity[i] * scale)};
+    };
+    rows = std::clamp(rows, 0, r.Rows());
+    const char* separator = choice.format == Format::Csv ? "," : " ";
+    if (choice.format == Format::Csv) {
+        for (std::size_t k = 0; k < fields.size(); ++k) out << (k ? "," : "") << fields[k];
+        out << '\n';
+    }
+    if (choice.format != Format::Json) {
+        for (int row = 0; row < rows; ++row) {
+            const auto t = texts(static_cast<std::size_t>(row));
+            for (std::size_t k = 0; k < t.size(); ++k) out << (k ? separator : "") << t[k];
+            out << '\n';
+        }
+        return;
+    }
+    const bool fermiDirac = r.Statistics == CarrierStatistics::FermiDirac;
+    out << "{\"reference\": {\"statistics\": "
+        << JsonString(fermiDirac ? "fermi-dirac" : "boltzmann")
+        << ", \"label\": " << JsonString(ReferenceLabel(r.Statistics)) << "},\n \"rows\": [";
+    for (int row = 0; row < rows; ++row) {
+        const auto t = texts(static_cast<std::size_t>(row));
+        out << (row ? ",\n  {" : "\n  {");
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            out << (k ? ", " : "") << '"' << fields[k] << "\": " << t[k];
+        }
+        out << '}';
+    }
+    out << (rows ? "\n ]}\n" : "]}\n");
+}
+
 }  // namespace fermi::batch

@@ -12,6 +12,8 @@ root of ln(positive / negative charge), found by bisection.
         the 50-digit solution: each row's densities and Fermi level lie within the
         uncertainty the row states, and the rows flagged are those whose uncertainty
         exceeds 1e-3 kT.
+    model_mpmath.py reference BATCH boltzmann|fermi-dirac [batch options]
+        Runs BATCH with --reference and checks each reference row to 1e-12 relative.
 """
 
 import csv
@@ -63,7 +65,10 @@ def dopants(args):
 
     donors = [(energy("--ed1"), density("--nd1")), (energy("--ed2"), density("--nd2"))]
     acceptors = [(energy("--ea1"), density("--na1")), (energy("--ea2"), density("--na2"))]
-    return [d for d in donors if d[1]], [a for a in acceptors if a[1]]
+    named = [d for d in donors if d[1]], [a for a in acceptors if a[1]]
+    if not named[0] and not named[1]:
+        sys.exit("name the dopants with their options (the batch tool's defaults are not read)")
+    return named
 
 
 def temperatures(args, count):
@@ -106,12 +111,28 @@ class Model:
         return self.nv * (fermi_dirac_half(eta) if self.fermi_dirac else mp.exp(eta))
 
     def log_ratio(self, ef):
-        pos = self.holes(ef)
+        # A mostly ionised level counts as its whole density less its neutral part on the
+        # other side: at exact compensation the ionised densities agree to far more than
+        # 50 digits at low temperatures, their neutral parts do not.
+        pos, neg, whole = self.holes(ef), self.electrons(ef), mpf(0)
         for level, n in self.donors:
-            pos += n / (1 + 2 * mp.exp((ef - level) / self.kt_ev))
-        neg = self.electrons(ef)
+            a = 2 * mp.exp((ef - level) / self.kt_ev)
+            if a < 1:
+                whole += n
+                neg += n * a / (1 + a)
+            else:
+                pos += n / (1 + a)
         for level, n in self.acceptors:
-            neg += n / (1 + 4 * mp.exp((level - ef) / self.kt_ev))
+            b = 4 * mp.exp((level - ef) / self.kt_ev)
+            if b < 1:
+                whole -= n
+                pos += n * b / (1 + b)
+            else:
+                neg += n / (1 + b)
+        if whole > 0:
+            pos += whole
+        else:
+            neg -= whole
         return mp.log(pos) - mp.log(neg)
 
     def solve(self):
@@ -181,6 +202,34 @@ def check_diagnostics(batch, args):
     return failures, rows, stderr, flagged, off_flagged
 
 
+def check_reference(batch, statistics, args):
+    """Each reference row against the 50-digit solution, to 1e-12 relative."""
+    rows, _ = run_batch(batch, args + ["--reference", statistics, "--all-rows", "--format", "csv"])
+    donors, acceptors = dopants(args)
+    failures = []
+    worst = 0.0
+    for row, t in zip(rows, temperatures(args, len(rows))):
+        assert f"{t:.1f}" == row["T_K"], (t, row["T_K"])
+        model = Model(donors, acceptors, t, fermi_dirac=statistics == "fermi-dirac")
+        ef, n, p = model.solve()
+        for name, exact in (("Ef_eV_above_Ev", ef), ("n_m3", n), ("p_m3", p)):
+            # Densities below the smallest normal double keep fewer digits.
+            if abs(exact) < mpf("1e-290"):
+                continue
+            error = abs(float((mpf(row[name]) - exact) / exact))
+            worst = max(worst, error)
+            if error > 1e-12:
+                failures.append(f"{row['T_K']} K: {name} {row[name]} is {error:.2e} from "
+                                f"{mp.nstr(exact, 20)}")
+        inverse = abs(float(mpf(row["1000_over_T_per_K"]) * mpf(t) / 1000 - 1))
+        if inverse > 1e-14:
+            failures.append(f"{row['T_K']} K: 1000/T is {inverse:.2e} off")
+    if not rows:
+        failures.append("no reference rows")
+    print(f"{len(rows)} rows, largest relative difference {worst:.2e}")
+    return failures
+
+
 def main(argv):
     if len(argv) < 3:
         sys.exit(__doc__)
@@ -195,6 +244,8 @@ def main(argv):
             failures.append(f"only {off_flagged} of {flagged} flagged rows are off")
         if flagged and "kT しか定まらず" not in stderr:
             failures.append("standard error does not name the flagged rows")
+    elif mode == "reference" and rest:
+        failures = check_reference(batch, rest[0], rest[1:])
     else:
         sys.exit(__doc__)
     for f in failures:
