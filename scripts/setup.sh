@@ -3,19 +3,21 @@
 # missing, then configures and builds one CMake preset.
 
 # What building and running the program and the batch tool need (qt6-wayland lets the
-# window run natively on a Wayland desktop instead of through XWayland).
+# window run natively on a Wayland desktop instead of through XWayland; GSL gives the
+# reference solver's Fermi-Dirac integral).
 FERMI_RUN_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-wayland libgl-dev libqcustomplot-dev
-  libqcustomplot2.1-qt6 fonts-ipafont-gothic fonts-ipafont-mincho
+  libqcustomplot2.1-qt6 fonts-ipafont-gothic fonts-ipafont-mincho libgsl-dev
 )
 # What the tests and benchmarks need on top (appstreamcli checks the metainfo file; the
 # Python module, which the release preset builds, needs pybind11 and its tests and example
-# pytest, NumPy, matplotlib and pandas).
+# pytest, NumPy, matplotlib and pandas; mpmath gives the 50-digit solutions the rows are
+# checked against).
 FERMI_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev appstream
   python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pytest python3-matplotlib
-  python3-pandas
+  python3-pandas python3-mpmath
 )
 
 # fermi_install_packages run|test: "test" installs the run packages as well.

@@ -60,6 +60,16 @@ Options ParseOptions(const std::vector<std::string>& args) {
                                             "' は使えません）");
             }
             o.densityCm3 = v == "cm3";
+        } else if (name == "--reference") {
+            const std::string v = value();
+            if (v == "boltzmann") {
+                o.reference = CarrierStatistics::Boltzmann;
+            } else if (v == "fermi-dirac") {
+                o.reference = CarrierStatistics::FermiDirac;
+            } else {
+                throw std::invalid_argument("--reference は boltzmann か fermi-dirac です（'" + v +
+                                            "' は使えません）");
+            }
         } else if (name == "--all-rows") {
             o.allRows = true;
         } else if (name == "--diagnostics") {
@@ -231,6 +241,19 @@ Options ResolveOptions(Options o) {
             "--all-rows は標準出力に出す行にだけ使えます。--save-kek、--save-ke9、--export "
             "とは使えません");
     }
+    if (o.reference && !stdoutRows) {
+        throw std::invalid_argument(
+            "--reference は標準出力に出す行にだけ使えます。--save-kek、--save-ke9、--export "
+            "とは使えません（参照解はファイルに入りません）");
+    }
+    if (o.reference && o.load) {
+        throw std::invalid_argument(
+            "--reference は --load とは使えません（計算のオプションで同じ入力を指定してください）");
+    }
+    if (o.reference && o.diagnostics) {
+        throw std::invalid_argument(
+            "--reference と --diagnostics は一緒に使えません（診断は実行した行のものです）");
+    }
     if (o.densityCm3) {
         if (o.format == Format::Text || !stdoutRows) {
             throw std::invalid_argument(
@@ -306,15 +329,31 @@ Output:
                   final charge imbalance (m^-3), tolerance met, Boltzmann statistics
                   valid (Fermi level at least 3 kT from both band edges), the ionised
                   fraction of Nd1, Nd2, Na1, Na2 ("-" for a dopant not in use) and the
-                  evaluations actually computed (the others were certain in advance);
-                  a loaded .kek result has none. The rows that miss the tolerance or
-                  the Boltzmann range are named on standard error
+                  evaluations actually computed (the others were certain in advance),
+                  the balance's sensitivity n + p + sum N f (1 - f) (m^-3), the Fermi
+                  level's uncertainty in kT (the tolerance over the sensitivity; the
+                  densities are uncertain by the same fraction) and whether it exceeds
+                  1e-3 kT; a loaded .kek result has none. The rows whose uncertainty
+                  exceeds 1e-3 kT or that leave the Boltzmann range are named by
+                  temperature on standard error
   --format F      text (default: the text export's rows, no header), csv (a header
                   row: T_K,Ef_eV_above_Ev,n_m3,p_m3[,evaluations,imbalance_m3,...]) or
                   json (verdict and rows with the same field names)
   --density-unit U  m3 (default) or cm3: the densities of csv and json rows (n, p and
-                  the imbalance) in m^-3 or cm^-3 (n_cm3, p_cm3, imbalance_cm3); the
+                  the imbalance and sensitivity) in m^-3 or cm^-3 (n_cm3, p_cm3,
+                  imbalance_cm3, sensitivity_cm3); the
                   text rows stay those of the text export, in m^-3
+  --reference S   print, instead of the rows, the reference solution of the same inputs
+                  at the same temperatures: the Fermi level found to full double
+                  accuracy (the Run's own rows stop at an absolute tolerance that does
+                  not pin it down in deep freeze-out or at exact compensation). S is
+                  boltzmann (the Run's model, labelled 参照解) or fermi-dirac (free
+                  carriers by the complete Fermi-Dirac integral F_1/2, labelled
+                  フェルミ・ディラック, right also near and inside the bands). Fields
+                  T_K,1000_over_T_per_K,Ef_eV_above_Ev,n_m3,p_m3 (text: the same, space
+                  separated, no header; json: the statistics, label and rows); the
+                  rows are those --all-rows would choose. Not with files, --load or
+                  --diagnostics; the Run's rows, files and export never change
   --help          this text
   --version       the version
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "batch_output.h"
+#include "calc/reference_solver.h"
 
 namespace fermi::batch {
 
@@ -21,6 +22,8 @@ struct Options {
     bool diagnostics = false;
     Format format = Format::Text;
     bool densityCm3 = false;  // --density-unit cm3: densities in cm^-3 in csv and json
+    // --reference: print the reference solution of the same inputs instead of the rows.
+    std::optional<CarrierStatistics> reference;
     bool help = false;
     bool version = false;
 };
@@ -40,7 +43,8 @@ Options ParseOptions(const std::vector<std::string>& args);
 /// default); with it, refuses an option that condition does not use. Refuses a dopant
 /// given by its value without its energy or the reverse (a species option gives the energy
 /// of the first donor or acceptor; the first donor defaults to Sb, 39 meV, 1e16 cm^-3), and
-/// --density-unit where no csv or json rows are printed. Throws std::invalid_argument.
+/// --density-unit where no csv or json rows are printed, and --reference with a file, a
+/// load or --diagnostics. Throws std::invalid_argument.
 Options ResolveOptions(Options o);
 
 /// The --version text.

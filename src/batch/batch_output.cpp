@@ -20,14 +20,15 @@ std::array<std::string, 4> RowFields(bool cm3) {
     const std::string unit = cm3 ? "_cm3" : "_m3";
     return {"T_K", "Ef_eV_above_Ev", "n" + unit, "p" + unit};
 }
-std::array<std::string, 9> DiagnosticFields(bool cm3) {
-    return {"evaluations",      std::string("imbalance") + (cm3 ? "_cm3" : "_m3"),
-            "converged",        "boltzmann",
-            "ionised_nd1",      "ionised_nd2",
-            "ionised_na1",      "ionised_na2",
-            "exact_evaluations"};
+std::array<std::string, 12> DiagnosticFields(bool cm3) {
+    const std::string unit = cm3 ? "_cm3" : "_m3";
+    return {"evaluations",       "imbalance" + unit,   "converged",         "boltzmann",
+            "ionised_nd1",       "ionised_nd2",        "ionised_na1",       "ionised_na2",
+            "exact_evaluations", "sensitivity" + unit, "ef_uncertainty_kT", "uncertain"};
 }
-constexpr std::size_t kDiagnosticCount = 9;
+constexpr std::size_t kDiagnosticCount = 12;
+// The fields that are densities, printed in the unit chosen.
+constexpr std::array<std::size_t, 2> kDiagnosticDensities{1, 9};
 
 // A density text of the rows in cm^-3: the stored m^-3 value over 1e6, written as the
 // rows write their numbers.
@@ -55,6 +56,9 @@ std::array<std::string, kDiagnosticCount> DiagnosticTexts(const TCalcState& s, s
         if (!std::isnan(d.IonisedFraction[k])) t[4 + k] = FloatToStr(d.IonisedFraction[k]);
     }
     t[8] = IntToStr(d.ExactEvaluations);
+    t[9] = FloatToStr(d.Sensitivity);
+    t[10] = FloatToStr(d.FermiUncertainty);
+    t[11] = d.Uncertain ? yes : no;
     return t;
 }
 
@@ -109,7 +113,9 @@ void WriteRows(std::ostream& out, const TCalcState& s, const OutputChoice& choic
                 out << row[0] << ',' << row[1] << ',' << row[2] << ',' << row[3];
                 if (choice.diagnostics) {
                     auto d = DiagnosticTexts(s, i, "", "true", "false");
-                    if (choice.densityCm3 && !d[1].empty()) d[1] = PerCubicCentimetre(d[1]);
+                    for (std::size_t k : kDiagnosticDensities) {
+                        if (choice.densityCm3 && !d[k].empty()) d[k] = PerCubicCentimetre(d[k]);
+                    }
                     for (const std::string& t : d) out << ',' << t;
                 }
                 out << '\n';
@@ -133,7 +139,9 @@ void WriteRows(std::ostream& out, const TCalcState& s, const OutputChoice& choic
                 }
                 if (choice.diagnostics) {
                     auto d = DiagnosticTexts(s, i, "null", "true", "false");
-                    if (choice.densityCm3 && d[1] != "null") d[1] = PerCubicCentimetre(d[1]);
+                    for (std::size_t k : kDiagnosticDensities) {
+                        if (choice.densityCm3 && d[k] != "null") d[k] = PerCubicCentimetre(d[k]);
+                    }
                     for (std::size_t k = 0; k < d.size(); ++k) {
                         out << ", \"" << diagnosticFields[k] << "\": " << d[k];
                     }
@@ -144,6 +152,47 @@ void WriteRows(std::ostream& out, const TCalcState& s, const OutputChoice& choic
             return;
         }
     }
+}
+
+void WriteReferenceRows(std::ostream& out, const ReferenceResult& r, int rows,
+                        const OutputChoice& choice) {
+    const std::string unit = choice.densityCm3 ? "_cm3" : "_m3";
+    const std::array<std::string, 5> fields{"T_K", "1000_over_T_per_K", "Ef_eV_above_Ev",
+                                            "n" + unit, "p" + unit};
+    const double scale = choice.densityCm3 ? 1e-6 : 1;
+    auto texts = [&](std::size_t i) {
+        return std::array<std::string, 5>{
+            FormatFixed(r.Temperature[i], 1), FloatToStr(r.InverseTemperature[i]),
+            FloatToStr(r.FermiLevel[i]), FloatToStr(r.ElectronDensity[i] * scale),
+            FloatToStr(r.HoleDensity[i] * scale)};
+    };
+    rows = std::clamp(rows, 0, r.Rows());
+    const char* separator = choice.format == Format::Csv ? "," : " ";
+    if (choice.format == Format::Csv) {
+        for (std::size_t k = 0; k < fields.size(); ++k) out << (k ? "," : "") << fields[k];
+        out << '\n';
+    }
+    if (choice.format != Format::Json) {
+        for (int row = 0; row < rows; ++row) {
+            const auto t = texts(static_cast<std::size_t>(row));
+            for (std::size_t k = 0; k < t.size(); ++k) out << (k ? separator : "") << t[k];
+            out << '\n';
+        }
+        return;
+    }
+    const bool fermiDirac = r.Statistics == CarrierStatistics::FermiDirac;
+    out << "{\"reference\": {\"statistics\": "
+        << JsonString(fermiDirac ? "fermi-dirac" : "boltzmann")
+        << ", \"label\": " << JsonString(ReferenceLabel(r.Statistics)) << "},\n \"rows\": [";
+    for (int row = 0; row < rows; ++row) {
+        const auto t = texts(static_cast<std::size_t>(row));
+        out << (row ? ",\n  {" : "\n  {");
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            out << (k ? ", " : "") << '"' << fields[k] << "\": " << t[k];
+        }
+        out << '}';
+    }
+    out << (rows ? "\n ]}\n" : "]}\n");
 }
 
 }  // namespace fermi::batch

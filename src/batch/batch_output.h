@@ -4,6 +4,7 @@
 #include <iosfwd>
 
 #include "calc/calc_state.h"
+#include "calc/reference_solver.h"
 
 namespace fermi::batch {
 
@@ -23,5 +24,10 @@ struct OutputChoice {
 /// every field with its unit (T_K, Ef_eV_above_Ev, n_m3 or n_cm3, ...).
 void WriteRows(std::ostream& out, const TCalcState& s, const OutputChoice& choice,
                std::string_view carrier, std::string_view type);
+
+/// Prints the first `rows` rows of a reference solution: text (space separated, no
+/// header), csv (a header of unit-named fields) or json (statistics, label and rows).
+void WriteReferenceRows(std::ostream& out, const ReferenceResult& r, int rows,
+                        const OutputChoice& choice);
 
 }  // namespace fermi::batch

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch_run.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <ostream>
@@ -11,6 +12,7 @@
 
 #include "batch_files.h"
 #include "calc/errors.h"
+#include "calc/sweep.h"
 #include "commands/command_host.h"
 #include "commands/file_commands.h"
 #include "commands/run_command.h"
@@ -177,9 +179,16 @@ int Run(const Options& given, TCalcState& s, std::ostream& out, std::ostream& er
             v = run.verdict;
         }
         const bool writesFiles = o.saveKek || o.saveKe9 || o.exportFile;
-        if (!writesFiles) {
-            WriteRows(out, s, {o.format, o.allRows, o.diagnostics, o.densityCm3}, v.carrier,
-                      v.type);
+        const OutputChoice choice{o.format, o.allRows, o.diagnostics, o.densityCm3};
+        if (!writesFiles && o.reference) {
+            // The same rows as the Run's printed rows would be, solved again apart from them.
+            const ReferenceResult reference =
+                SolveReferenceSweep(SweepInputs::From(s), *o.reference);
+            const int rows = o.allRows ? reference.Rows() : std::min(s.ResultCount, s.ColumnRows());
+            WriteReferenceRows(out, reference, rows, choice);
+            FlushOrThrow(out, "標準出力");
+        } else if (!writesFiles) {
+            WriteRows(out, s, choice, v.carrier, v.type);
             FlushOrThrow(out, "標準出力");
         }
         // In the order the options are listed; a refused save ends the tool there, before
@@ -201,6 +210,8 @@ int Run(const Options& given, TCalcState& s, std::ostream& out, std::ostream& er
         } else if (o.diagnostics) {
             const std::string warning = DiagnosticsWarning(s.Diagnostics, s.ResultCount);
             if (!warning.empty()) err << "diagnostics: " << warning << '\n';
+            const std::string information = DiagnosticsInformation(s.Diagnostics, s.ResultCount);
+            if (!information.empty()) err << "diagnostics: " << information << '\n';
         }
         if (!writesFiles && !o.allRows && s.ResultCount > 0 && recorded > s.ResultCount) {
             err << "注: 出力した行は "

@@ -358,13 +358,14 @@ TEST(BatchFormats, csv_and_json_name_the_fields_of_the_same_rows) {
     };
     EXPECT_EQ(with({}),
               "300.0 0.9186616606 9.96855152148887E21 3828560976.73463 51 99404800 1 1 "
-              "0.996855152148494 - - - 11\n");
+              "0.996855152148494 - - - 11 9.99990109932767E21 1.43865217935574E-14 0\n");
     EXPECT_EQ(with({"--format", "csv"}),
               "T_K,Ef_eV_above_Ev,n_m3,p_m3,evaluations,imbalance_m3,converged,boltzmann,ionised_"
               "nd1,ionised_nd2,"
-              "ionised_na1,ionised_na2,exact_evaluations\n"
+              "ionised_na1,ionised_na2,exact_evaluations,sensitivity_m3,ef_uncertainty_kT,"
+              "uncertain\n"
               "300.0,0.9186616606,9.96855152148887E21,3828560976.73463,51,99404800,true,true,"
-              "0.996855152148494,,,,11\n");
+              "0.996855152148494,,,,11,9.99990109932767E21,1.43865217935574E-14,false\n");
     const std::string json = with({"--format", "json"});
     EXPECT_NE(json.find("\"carrier\": \"電子\""), std::string::npos);
     EXPECT_NE(json.find("{\"T_K\": 300.0, \"Ef_eV_above_Ev\": 0.9186616606, "
@@ -380,6 +381,7 @@ TEST(BatchFormats, csv_without_diagnostics_keeps_the_four_columns) {
     EXPECT_EQ(csv.substr(0, csv.find('\n')), "T_K,Ef_eV_above_Ev,n_m3,p_m3");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 70);  // header and 69 export rows
     EXPECT_THROW(ParseOptions({"--format", "xml"}), std::invalid_argument);
+    EXPECT_THROW(ParseOptions({"--reference", "classical"}), std::invalid_argument);
 }
 
 // Every dopant, unit and output option is used or refused: the condition is taken from the
@@ -436,8 +438,10 @@ TEST(BatchOptionUse, each_option_is_used_or_refused_by_name) {
          0,
          "",
          "T_K,Ef_eV_above_Ev,n_cm3,p_cm3,evaluations,imbalance_cm3,converged,boltzmann,"
-         "ionised_nd1,ionised_nd2,ionised_na1,ionised_na2,exact_evaluations\n"
-         "300.0,0.9186616606,9.96855152148887E15,3828.56097673463,51,99.4048,true"},
+         "ionised_nd1,ionised_nd2,ionised_na1,ionised_na2,exact_evaluations,sensitivity_cm3,"
+         "ef_uncertainty_kT,uncertain\n"
+         "300.0,0.9186616606,9.96855152148887E15,3828.56097673463,51,99.4048,true,true,"
+         "0.996855152148494,,,,11,9.99990109932767E15,1.43865217935574E-14,false"},
         {"json_in_cm3",
          {"--from", "300", "--to", "300.2", "--format", "json", "--density-unit", "cm3"},
          0,
@@ -445,6 +449,31 @@ TEST(BatchOptionUse, each_option_is_used_or_refused_by_name) {
          "{\"verdict\": {\"carrier\": \"電子\", \"type\": \"n型\"},\n \"diagnostics\": \"not "
          "requested\",\n \"rows\": [\n  {\"T_K\": 300.0, \"Ef_eV_above_Ev\": 0.9186616606, "
          "\"n_cm3\": 9.96855152148887E15, \"p_cm3\": 3828.56097673463}"},
+        {"reference_csv_names_its_fields",
+         {"--from", "300", "--to", "300.2", "--reference", "boltzmann", "--format", "csv"},
+         0,
+         "",
+         "T_K,1000_over_T_per_K,Ef_eV_above_Ev,n_m3,p_m3\n"
+         "300.0,3.33333333333333,0.918661660591399,9.96855152148877E21,3828560976.73467\n"},
+        {"reference_json_in_cm3_names_its_statistics",
+         {"--from", "300", "--to", "300.2", "--reference", "fermi-dirac", "--format", "json",
+          "--density-unit", "cm3"},
+         0,
+         "",
+         "{\"reference\": {\"statistics\": \"fermi-dirac\", \"label\": "
+         "\"フェルミ・ディラック\"},\n "
+         "\"rows\": [\n  {\"T_K\": 300.0, \"1000_over_T_per_K\": 3.33333333333333, "
+         "\"Ef_eV_above_Ev\": 0.918664842931273, \"n_cm3\": 9.96854766357614E15, "
+         "\"p_cm3\": 3828.08988770932}\n ]}\n"},
+        {"reference_not_for_files", with({"--reference", "boltzmann", "--save-kek", "-"}), 2,
+         "--reference は標準出力に出す行にだけ使えます", ""},
+        {"reference_not_with_diagnostics", with({"--reference", "boltzmann", "--diagnostics"}), 2,
+         "--reference と --diagnostics は一緒に使えません", ""},
+        {"reference_not_with_a_load",
+         {"--load", "a.ke9", "--reference", "boltzmann"},
+         2,
+         "--reference は --load とは使えません",
+         ""},
         {"rows_short_of_to_name_all_rows", with({}), 0,
          "出力した行は 11.0 K で終わり、--to まで届いていません（テキストエクスポートの行です）。"
          "記録した 3 行すべては --all-rows で出力できます",

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/diagnostics.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -10,15 +13,45 @@
 namespace fermi {
 namespace {
 
+using ld = long double;
+
 constexpr double kTolerance = 1e8;
 constexpr double kBoltzmannMargin = 3.0;  // in units of kT
+// The balance's own rounding error: each density within 2.2e-15 of itself, and a donor's
+// 1 - 1 / (0.5 exp + 1) losing up to 2^-62 of its density (see the solver's certificate).
+constexpr ld kDensityError = 2.2e-15L;
+constexpr ld kDonorCancellation = 0x1p-62L;
 
 double Fraction(double ionised, double total) {
     return total == 0 ? std::numeric_limits<double>::quiet_NaN() : ionised / total;
 }
 
-// Row indices with consecutive runs joined ("3、7〜9"), at most five runs, then "ほか".
-std::string DescribeRows(const std::vector<int>& rows) {
+// N f (1 - f) for a level whose ionised fraction is f = 1 / (1 + a), written so that
+// neither an ionised nor a neutral level cancels: a / (1 + a)^2 = 1 / ((1 + a)(1 + 1/a)).
+ld Spread(double density, ld a) {
+    if (density == 0) return 0;
+    return density / ((1 + a) * (1 + 1 / a));
+}
+
+// Two significant digits ("2.3E+03"), whatever the C locale.
+std::string ShortScientific(double value) {
+    if (!std::isfinite(value)) return "∞";
+    std::array<char, 64> buf{};
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 1);
+    std::string text(buf.data(), res.ptr);
+    for (char& c : text) {
+        if (c == 'e') c = 'E';
+    }
+    return text;
+}
+
+// Temperatures of the rows listed, consecutive rows joined ("5.0〜8.9 K、12.0 K"), at
+// most five runs, then "ほか".
+std::string DescribeRows(const std::vector<RowDiagnostics>& all, const std::vector<int>& rows) {
+    auto temperature = [&all](int r) {
+        return FormatFixed(all[static_cast<std::size_t>(r)].Temperature, 1);
+    };
     std::string text;
     std::size_t i = 0;
     int runs = 0;
@@ -30,12 +63,31 @@ std::string DescribeRows(const std::vector<int>& rows) {
             break;
         }
         if (runs > 0) text += "、";
-        text += IntToStr(rows[i]);
-        if (j > i) text += "〜" + IntToStr(rows[j]);
+        text += temperature(rows[i]);
+        if (j > i) text += "〜" + temperature(rows[j]);
+        text += " K";
         ++runs;
         i = j + 1;
     }
     return text;
+}
+
+// "12 行（5.0〜8.9 K）"
+std::string RowsPhrase(const std::vector<RowDiagnostics>& all, const std::vector<int>& rows) {
+    return IntToStr(static_cast<long long>(rows.size())) + " 行（" + DescribeRows(all, rows) + "）";
+}
+
+double LargestUncertainty(const std::vector<RowDiagnostics>& all, const std::vector<int>& rows) {
+    double largest = 0;
+    for (int r : rows) {
+        const double u = all[static_cast<std::size_t>(r)].FermiUncertainty;
+        largest = std::isnan(u) ? std::numeric_limits<double>::infinity() : std::max(largest, u);
+    }
+    return largest;
+}
+
+int Limit(const std::vector<RowDiagnostics>& rows, int count) {
+    return std::max(0, std::min(count, static_cast<int>(rows.size())));
 }
 
 }  // namespace
@@ -52,30 +104,60 @@ RowDiagnostics Diagnose(const SweepInputs& in, const SolvedPoint& p) {
     const double kTinEv = in.BoltzmannK * p.Temperature / in.ElementaryCharge;
     const double margin = kBoltzmannMargin * kTinEv;
     d.Boltzmann = (p.Ec - p.FermiLevel) >= margin && (p.FermiLevel - p.Ev) >= margin;
+
+    // The balance P - N falls with Ef at the rate S / kT, so a balance left within the
+    // tolerance places Ef within about tolerance / S kT of its root.
+    const ld qOverKT = static_cast<ld>(in.ElementaryCharge) /
+                       (static_cast<ld>(in.BoltzmannK) * static_cast<ld>(p.Temperature));
+    const ld ef = p.FermiLevel;
+    auto donor = [&](double density, double level) {
+        return Spread(density, 2 * std::exp((ef - level) * qOverKT));
+    };
+    auto acceptor = [&](double density, double level) {
+        return Spread(density, 4 * std::exp((level - ef) * qOverKT));
+    };
+    const ld s = static_cast<ld>(p.ElectronDensity) + p.HoleDensity + donor(in.Nd1, p.Ed1) +
+                 donor(in.Nd2, p.Ed2) + acceptor(in.Na1, p.Ea1) + acceptor(in.Na2, p.Ea2);
+    const ld rounding = kDensityError * (static_cast<ld>(p.PositiveCharge) + p.NegativeCharge) +
+                        kDonorCancellation * (static_cast<ld>(in.Nd1) + in.Nd2);
+    const ld left = std::max(static_cast<ld>(p.ChargeImbalance), static_cast<ld>(kTolerance));
+    d.Sensitivity = static_cast<double>(s);
+    d.FermiUncertainty = static_cast<double>((left + rounding) / s);
+    d.Uncertain = !(d.FermiUncertainty <= kUncertaintyLimit);
     return d;
 }
 
 std::string DiagnosticsWarning(const std::vector<RowDiagnostics>& rows, int count) {
-    std::vector<int> missed, degenerate;
-    for (int i = 0; i < count && i < static_cast<int>(rows.size()); ++i) {
-        if (!rows[static_cast<std::size_t>(i)].Converged) missed.push_back(i);
-        if (!rows[static_cast<std::size_t>(i)].Boltzmann) degenerate.push_back(i);
+    std::vector<int> uncertain, degenerate;
+    for (int i = 0; i < Limit(rows, count); ++i) {
+        const RowDiagnostics& d = rows[static_cast<std::size_t>(i)];
+        if (d.Uncertain) uncertain.push_back(i);
+        if (!d.Boltzmann) degenerate.push_back(i);
     }
-    if (missed.empty() && degenerate.empty()) return {};
-    auto part = [](const char* what, const std::vector<int>& list) {
-        std::string text(what);
-        text.append("行が ").append(IntToStr(static_cast<long long>(list.size())));
-        text.append(" 行（").append(DescribeRows(list)).append("）");
-        return text;
-    };
     std::string text;
-    if (!missed.empty()) text += part("100 回の評価で許容誤差に届かなかった", missed);
-    if (!missed.empty() && !degenerate.empty()) text += "、";
-    if (!degenerate.empty()) {
-        text += part("フェルミ準位がバンド端から 3kT 以内でボルツマン近似の範囲外の", degenerate);
+    if (!uncertain.empty()) {
+        text += RowsPhrase(rows, uncertain) + "は、許容誤差 1E+08 m⁻³ ではフェルミ準位が最大 " +
+                ShortScientific(LargestUncertainty(rows, uncertain)) +
+                " kT しか定まらず、表示した Ef と密度の桁が誤っているおそれがあります。";
     }
-    text += "あります。";
+    if (!degenerate.empty()) {
+        text += RowsPhrase(rows, degenerate) +
+                "は、フェルミ準位がバンド端から 3kT 以内にあり、ボルツマン近似が成り立ちません。";
+    }
     return text;
+}
+
+std::string DiagnosticsInformation(const std::vector<RowDiagnostics>& rows, int count) {
+    std::vector<int> missed;
+    for (int i = 0; i < Limit(rows, count); ++i) {
+        const RowDiagnostics& d = rows[static_cast<std::size_t>(i)];
+        if (!d.Converged && !d.Uncertain) missed.push_back(i);
+    }
+    if (missed.empty()) return {};
+    return RowsPhrase(rows, missed) +
+           "は 100 回の評価で許容誤差に届きませんでしたが、倍精度の刻みが許容誤差より粗いため"
+           "で、フェルミ準位の不確かさは最大 " +
+           ShortScientific(LargestUncertainty(rows, missed)) + " kT です（警告ではありません）。";
 }
 
 }  // namespace fermi

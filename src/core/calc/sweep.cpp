@@ -431,6 +431,10 @@ enum class Side { Untried, Certain, Refused };
 
 }  // namespace
 
+SolvedPoint PlaceTemperature(const SweepInputs& in, double temperature) {
+    return Place(in, temperature).p;
+}
+
 SolvedPoint SolveTemperaturePlain(const SweepInputs& in, double temperature) {
     const Setting at = Place(in, temperature);
     SolvedPoint p = at.p;

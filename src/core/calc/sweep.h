@@ -38,6 +38,10 @@ struct SolverWarmStart {
     bool Valid = false;
 };
 
+/// Places the band edges, levels and effective densities of states at one temperature as
+/// the solvers do, with the Fermi level at its mid-gap start (not solved).
+SolvedPoint PlaceTemperature(const SweepInputs& in, double temperature);
+
 /// Places the band edges and levels at one temperature and finds the Fermi level by
 /// bisection from mid-gap. Computes only the midpoints whose step is not certain in
 /// advance; the result equals SolveTemperaturePlain's in every field but ExactEvaluations.

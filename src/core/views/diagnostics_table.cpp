@@ -51,7 +51,8 @@ std::vector<DiagnosticsColumn> DiagnosticsColumns(const std::array<bool, 4>& inU
     std::vector<DiagnosticsColumn> columns{{Kind::Row, -1, "行"},
                                            {Kind::Temperature, -1, "T (K)"},
                                            {Kind::Evaluations, -1, "評価回数"},
-                                           {Kind::Imbalance, -1, "残差 (m⁻³)"}};
+                                           {Kind::Imbalance, -1, "残差 (m⁻³)"},
+                                           {Kind::Uncertainty, -1, "Ef 不確かさ (kT)"}};
     for (int i = 0; i < 4; ++i) {
         if (inUse[static_cast<std::size_t>(i)]) {
             columns.push_back({Kind::Fraction, i, std::string(kDopantNames[i]) + " イオン化率"});
@@ -72,6 +73,8 @@ std::string DiagnosticsCell(const DiagnosticsColumn& column, const RowDiagnostic
             return IntToStr(d.Evaluations);
         case Kind::Imbalance:
             return ScientificText(d.ChargeImbalance);
+        case Kind::Uncertainty:
+            return std::isfinite(d.FermiUncertainty) ? ScientificText(d.FermiUncertainty) : "∞";
         case Kind::Fraction:
             return ValueText(ValueStyle::Fraction,
                              d.IonisedFraction[static_cast<std::size_t>(column.dopant)]);

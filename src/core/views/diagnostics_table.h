@@ -14,13 +14,13 @@ namespace fermi {
 enum class DiagnosticsStatus {
     NoResult,  // no result rows
     Absent,    // a result without diagnostics (read from a file, not computed)
-    Sound,     // every row met the tolerance within the Boltzmann range
-    Warning,   // some rows missed the tolerance or leave the Boltzmann range
+    Sound,     // every row's Fermi level is pinned down within the Boltzmann range
+    Warning,   // some rows are uncertain in a shown digit or leave the Boltzmann range
 };
 
 // One column of the diagnostics table.
 struct DiagnosticsColumn {
-    enum class Kind { Row, Temperature, Evaluations, Imbalance, Fraction, Boltzmann };
+    enum class Kind { Row, Temperature, Evaluations, Imbalance, Uncertainty, Fraction, Boltzmann };
     Kind kind;
     int dopant = -1;  // for Fraction: 0 Nd1, 1 Nd2, 2 Na1, 3 Na2
     std::string title;
@@ -38,8 +38,8 @@ DiagnosticsStatus StatusOf(const TCalcState& s);
 /// Which dopants the result uses: those with an ionised fraction in the first row.
 std::array<bool, 4> DopantsInUse(const std::vector<RowDiagnostics>& rows);
 
-/// The table's columns: row, T, evaluations, imbalance, one ionised fraction per dopant
-/// in use, Boltzmann.
+/// The table's columns: row, T, evaluations, imbalance, the Fermi level's uncertainty, one
+/// ionised fraction per dopant in use, Boltzmann.
 std::vector<DiagnosticsColumn> DiagnosticsColumns(const std::array<bool, 4>& inUse);
 
 /// The text of one cell of row r.

@@ -53,10 +53,11 @@ class DiagnosticsModel final : public QAbstractTableModel {
                 return column.kind == Kind::Boltzmann ? QVariant(Qt::AlignCenter)
                                                       : QVariant(Qt::AlignRight | Qt::AlignVCenter);
             case Qt::ForegroundRole: {
-                const bool missed = !d.Converged && (column.kind == Kind::Evaluations ||
-                                                     column.kind == Kind::Imbalance);
+                // A missed tolerance alone is not a fault: only what may make a shown value
+                // wrong stands out.
+                const bool uncertain = d.Uncertain && column.kind == Kind::Uncertainty;
                 const bool outside = !d.Boltzmann && column.kind == Kind::Boltzmann;
-                if (missed || outside) return QColor(0xC0, 0x00, 0x00);
+                if (uncertain || outside) return QColor(0xC0, 0x00, 0x00);
                 return {};
             }
             default:
@@ -92,6 +93,8 @@ int ColumnWidth(DiagnosticsColumn::Kind kind) {
             return 58;
         case Kind::Imbalance:
             return 74;
+        case Kind::Uncertainty:
+            return 96;
         case Kind::Fraction:
         case Kind::Boltzmann:
             return 90;
@@ -187,10 +190,12 @@ void TDiagnosticsPage::ShowResult(const TCalcState& s) {
     for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
         table_->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
     }
-    const QString note = status == DiagnosticsStatus::Absent ? Q(kDiagnosticsAbsent)
-                         : status == DiagnosticsStatus::Sound
-                             ? Q(kDiagnosticsSound)
-                             : Q(DiagnosticsWarning(s.Diagnostics, count));
+    QString note = status == DiagnosticsStatus::Absent ? Q(kDiagnosticsAbsent)
+                   : status == DiagnosticsStatus::Sound
+                       ? Q(kDiagnosticsSound)
+                       : Q(DiagnosticsWarning(s.Diagnostics, count));
+    if (status != DiagnosticsStatus::Absent)
+        note += Q(DiagnosticsInformation(s.Diagnostics, count));
     SetStatus(status, note);
 }
 

@@ -15,9 +15,11 @@ class DiagnosticsModel;
 class ChartView;
 class TCopyTableView;
 
-// The page "詳細": how far the rows of the current result can be trusted. A sentence
-// names the rows that missed the tolerance or leave the Boltzmann range, a table lists
-// every row's diagnostics, and a chart draws the ionised fractions against 1000/T.
+// The page "詳細": how far the rows of the current result can be trusted. Sentences
+// name, by temperature, the rows whose Fermi level is uncertain in a shown digit or that
+// leave the Boltzmann range (and, as information, those that missed the tolerance
+// harmlessly), a table lists every row's diagnostics, and a chart draws the ionised
+// fractions against 1000/T.
 class TDiagnosticsPage final : public QWidget {
     Q_OBJECT
 

@@ -29,7 +29,7 @@ inline constexpr std::string_view kDiagnosticsChartTitle = "イオン化率の�
 inline constexpr std::string_view kDiagnosticsChartLeftTitle = "イオン化率";
 inline constexpr std::string_view kFractionName = " イオン化率";
 inline constexpr std::string_view kDiagnosticsSound =
-    "すべての行が許容誤差に収まり、ボルツマン近似の範囲内です。";
+    "すべての行のフェルミ準位が 1E-03 kT 以内に定まり、ボルツマン近似の範囲内です。";
 inline constexpr std::string_view kDiagnosticsAbsent =
     "読み込んだ結果には詳細（評価回数、残差、イオン化率）がありません。実行するか、"
     "98系用読み込みで計算し直すと表示されます。";

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/run_inputs.h"
@@ -33,10 +34,69 @@ TEST(Diagnostics, agree_with_the_solved_ionised_densities) {
     EXPECT_GT(room.IonisedFraction[0], 0.99);
     EXPECT_TRUE(room.Boltzmann);
     // Around 60 K one step of the Fermi level in double precision moves the charge by more
-    // than the tolerance: those rows are named.
+    // than the tolerance; the Fermi level is still pinned down, so those rows are named as
+    // information, not as a warning.
     EXPECT_FALSE(s.Diagnostics[586].Converged);
-    EXPECT_EQ(DiagnosticsWarning(s.Diagnostics, s.ResultCount).rfind("100 回の評価で", 0), 0u);
+    EXPECT_FALSE(s.Diagnostics[586].Uncertain);
+    EXPECT_TRUE(DiagnosticsWarning(s.Diagnostics, s.ResultCount).empty());
+    EXPECT_NE(DiagnosticsInformation(s.Diagnostics, s.ResultCount).find("100 回の評価で"),
+              std::string::npos);
 }
+
+// The balance's slope S = n + p + sum N f (1 - f) decides how well the tolerance pins Ef
+// down. In freeze-out at the root the ionised donors equal n and are nearly all neutral
+// (f (1 - f) = f, f about 1e-5 at 20 K), so S = 2n; at exact compensation n, p and the few
+// neutral levels are all small, so 1e8 / S is far above 1. The uncertainty never states
+// less than the tolerance allows; the balance's rounding error adds to it.
+struct UncertaintyCase {
+    const char* name;
+    int condition;
+    DopantTexts dopants;
+    const char* temperature;
+    double sensitivityOverN;  // S / n expected, 0 to skip
+    bool uncertain;
+    bool converged;
+};
+
+class UncertaintyTest : public ::testing::TestWithParam<UncertaintyCase> {};
+
+TEST_P(UncertaintyTest, follows_the_balance_slope) {
+    const UncertaintyCase& c = GetParam();
+    TCalcState s;
+    s.ConditionKind = c.condition;
+    RunInputs t{c.temperature, c.temperature, "1"};
+    t.selections.condition = c.condition;
+    t.dopants = c.dopants;
+    ASSERT_EQ(RunCalculation(s, t), nullptr);
+    ASSERT_EQ(s.Diagnostics.size(), 1u);
+    const RowDiagnostics& d = s.Diagnostics[0];
+    if (c.sensitivityOverN > 0) {
+        EXPECT_NEAR(d.Sensitivity / s.ElectronDensity, c.sensitivityOverN, 1e-4);
+    }
+    EXPECT_GE(d.FermiUncertainty, std::max(1e8, d.ChargeImbalance) / d.Sensitivity);
+    EXPECT_EQ(d.Uncertain, c.uncertain);
+    EXPECT_EQ(d.Converged, c.converged);
+    EXPECT_EQ(DiagnosticsWarning(s.Diagnostics, 1).empty(), !c.uncertain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UncertaintyTest,
+    ::testing::Values(
+        // The tolerance is met at n = 2e4 m^-3, far from the root (0.45 m^-3).
+        UncertaintyCase{
+            "phosphorus_at_5_K", 1, {"45", "1e16", "", "", "", "", "", ""}, "5", 0, true, true},
+        UncertaintyCase{
+            "phosphorus_at_20_K", 1, {"45", "1e16", "", "", "", "", "", ""}, "20", 2, false, true},
+        UncertaintyCase{"exact_compensation_at_150_K",
+                        2,
+                        {"45", "1e16", "", "", "45", "1e16", "", ""},
+                        "150",
+                        0,
+                        true,
+                        true},
+        UncertaintyCase{"start_up_doping_at_66_7_K_misses_the_tolerance_harmlessly", 1,
+                        RunInputs{}.dopants, "66.7", 0, false, false}),
+    [](const ::testing::TestParamInfo<UncertaintyCase>& info) { return info.param.name; });
 
 TEST(Diagnostics, flag_rows_that_cannot_meet_the_tolerance) {
     TCalcState s;
@@ -48,11 +108,15 @@ TEST(Diagnostics, flag_rows_that_cannot_meet_the_tolerance) {
     EXPECT_FALSE(s.Diagnostics[0].Converged);
     EXPECT_EQ(s.Diagnostics[0].Evaluations, 100);
     EXPECT_EQ(s.LoopIndex, 101);
-    const std::string warning = DiagnosticsWarning(s.Diagnostics, s.ResultCount);
-    // So many donors also push the Fermi level into the conduction band's reach.
-    EXPECT_EQ(warning,
-              "100 回の評価で許容誤差に届かなかった行が 11 行（0〜10）、フェルミ準位がバンド端から "
-              "3kT 以内でボルツマン近似の範囲外の行が 11 行（0〜10）あります。");
+    // So many donors also push the Fermi level into the conduction band's reach: that is
+    // the warning; the missed tolerance is not (S is about 1e26 m^-3).
+    EXPECT_FALSE(s.Diagnostics[0].Uncertain);
+    EXPECT_EQ(DiagnosticsWarning(s.Diagnostics, s.ResultCount),
+              "11 行（300.0〜310.0 K）は、フェルミ準位がバンド端から 3kT 以内にあり、ボルツマン"
+              "近似が成り立ちません。");
+    EXPECT_EQ(DiagnosticsInformation(s.Diagnostics, s.ResultCount)
+                  .rfind("11 行（300.0〜310.0 K）は 100 回の評価で許容誤差に届きませんでしたが", 0),
+              0u);
 }
 
 TEST(Diagnostics, emptied_with_the_columns) {

@@ -46,10 +46,20 @@ RunInputs Crowded() {
     return t;
 }
 
+RunInputs Compensated() {
+    RunInputs t = Range("140", "160", "1");
+    t.selections.condition = 2;
+    t.dopants = {"45", "1e16", "", "", "45", "1e16", "", ""};
+    return t;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, StatusTest,
     ::testing::Values(
-        StatusCase{"start_up_run_warns", RunInputs{}, 1, false, false, DiagnosticsStatus::Warning},
+        // Its rows near 60 K miss the tolerance, but their Fermi level is pinned down.
+        StatusCase{"start_up_run_is_sound", RunInputs{}, 1, false, false, DiagnosticsStatus::Sound},
+        StatusCase{"exact_compensation_warns", Compensated(), 2, false, false,
+                   DiagnosticsStatus::Warning},
         StatusCase{"room_temperature_is_sound", Range("290", "310", "1"), 1, false, false,
                    DiagnosticsStatus::Sound},
         StatusCase{"crowded_donors_warn", Crowded(), 1, false, false, DiagnosticsStatus::Warning},
@@ -88,17 +98,19 @@ TEST_P(ColumnsTest, show_the_dopants_the_condition_uses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColumnsTest,
-    ::testing::Values(
-        ColumnsCase{"donor_only",
-                    1,
-                    {"行", "T (K)", "評価回数", "残差 (m⁻³)", "ND1 イオン化率", "ボルツマン近似"}},
-        ColumnsCase{"acceptor_only",
-                    6,
-                    {"行", "T (K)", "評価回数", "残差 (m⁻³)", "NA1 イオン化率", "ボルツマン近似"}},
-        ColumnsCase{"all_four",
-                    4,
-                    {"行", "T (K)", "評価回数", "残差 (m⁻³)", "ND1 イオン化率", "ND2 イオン化率",
-                     "NA1 イオン化率", "NA2 イオン化率", "ボルツマン近似"}}),
+    ::testing::Values(ColumnsCase{"donor_only",
+                                  1,
+                                  {"行", "T (K)", "評価回数", "残差 (m⁻³)", "Ef 不確かさ (kT)",
+                                   "ND1 イオン化率", "ボルツマン近似"}},
+                      ColumnsCase{"acceptor_only",
+                                  6,
+                                  {"行", "T (K)", "評価回数", "残差 (m⁻³)", "Ef 不確かさ (kT)",
+                                   "NA1 イオン化率", "ボルツマン近似"}},
+                      ColumnsCase{"all_four",
+                                  4,
+                                  {"行", "T (K)", "評価回数", "残差 (m⁻³)", "Ef 不確かさ (kT)",
+                                   "ND1 イオン化率", "ND2 イオン化率", "NA1 イオン化率",
+                                   "NA2 イオン化率", "ボルツマン近似"}}),
     [](const ::testing::TestParamInfo<ColumnsCase>& info) { return info.param.name; });
 
 TEST(DiagnosticsCell, writes_each_column_of_a_row) {
@@ -108,12 +120,16 @@ TEST(DiagnosticsCell, writes_each_column_of_a_row) {
     d.ChargeImbalance = 123456789.0;
     d.IonisedFraction = {0.5, std::numeric_limits<double>::quiet_NaN(), 0.0123456789, 1};
     d.Boltzmann = false;
+    d.FermiUncertainty = 2.25e-14;
     const std::vector<DiagnosticsColumn> columns = DiagnosticsColumns({true, false, true, true});
     std::vector<std::string> cells;
     for (const DiagnosticsColumn& column : columns)
         cells.push_back(DiagnosticsCell(column, d, 500));
-    EXPECT_EQ(cells, (std::vector<std::string>{"500", "60.0", "100", "1.235E+08", "0.5",
-                                               "0.0123457", "1", "いいえ"}));
+    EXPECT_EQ(cells, (std::vector<std::string>{"500", "60.0", "100", "1.235E+08", "2.250E-14",
+                                               "0.5", "0.0123457", "1", "いいえ"}));
+    // No balance slope at all: nothing pins the Fermi level down.
+    d.FermiUncertainty = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(DiagnosticsCell(columns[4], d, 500), "∞");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/object_names.h"
 #include "app/qt_text.h"
 #include "app/string_grid.h"
 #include "app/window_texts.h"
@@ -66,30 +67,53 @@ class DiagnosticsPageTest : public testing::UiFixture {
         expectEmpty();
     }
 
-    void start_up_run_lists_every_row_and_marks_its_warning() {
+    void start_up_run_lists_every_row_without_a_warning() {
         run();
         const TCalcState& s = form().State;
         QCOMPARE(table().rowCount(), s.ColumnRows());
         QCOMPARE(table().rowCount(), 6901);
-        QCOMPARE(titles(), (QStringList{"行", "T (K)", "評価回数", "残差 (m⁻³)", "ND1 イオン化率",
-                                        "ボルツマン近似"}));
+        QCOMPARE(titles(), (QStringList{"行", "T (K)", "評価回数", "残差 (m⁻³)", "Ef 不確かさ (kT)",
+                                        "ND1 イオン化率", "ボルツマン近似"}));
         // Row r of the page is row r of the result table.
         for (int r : {0, 567, 3000, 6900}) {
             QCOMPARE(cell(r, 0), QString::number(r));
             QCOMPARE(cell(r, 1), Q(form().resultPage->resultGrid->Cell(0, r + 1)));
         }
-        // Around 60 K the solver misses the tolerance in double precision: the row's
-        // evaluations and imbalance stand out, a sound row's do not.
+        // Around 60 K the solver misses the tolerance in double precision, yet the Fermi
+        // level is pinned down to about 1e-14 kT: information on the page, no mark on the tab
+        // and nothing in red.
         QVERIFY(!s.Diagnostics[567].Converged);
-        QCOMPARE(table().index(567, 3).data(Qt::ForegroundRole).value<QColor>(),
-                 QColor(0xC0, 0x00, 0x00));
-        QVERIFY(!table().index(3000, 3).data(Qt::ForegroundRole).isValid());
-        const QString warning = Q(DiagnosticsWarning(s.Diagnostics, s.ColumnRows()));
-        QVERIFY(warning.startsWith(QStringLiteral("100 回の評価で許容誤差に届かなかった行が")));
-        QCOMPARE(page().Note(), warning);
-        QCOMPARE(tabText(), Q(kWarningMark) + Q(kDiagnosticsPageText));
+        QVERIFY(!s.Diagnostics[567].Uncertain);
+        for (int c = 0; c < table().columnCount(); ++c) {
+            QVERIFY(!table().index(567, c).data(Qt::ForegroundRole).isValid());
+        }
+        const QString information = Q(DiagnosticsInformation(s.Diagnostics, s.ColumnRows()));
+        QVERIFY(information.contains(QStringLiteral("100 回の評価で許容誤差に届きませんでした")));
+        QCOMPARE(page().Note(), Q(kDiagnosticsSound) + information);
+        QCOMPARE(page().Status(), DiagnosticsStatus::Sound);
+        QCOMPARE(tabText(), Q(kDiagnosticsPageText));
         QCOMPARE(fractionPoints(), (QList<int>{6901, 0, 0, 0}));
         QCOMPARE(page().Chart()->PointX(0, 0), 1000 / s.Diagnostics.back().Temperature);
+    }
+
+    void uncertain_rows_are_named_by_temperature_and_marked() {
+        // Equal donor and acceptor densities: below about 200 K the first trial Ef = Eg/2
+        // meets the tolerance, although n is off by up to 1.5 times.
+        click(form().findChild<QAbstractButton*>(Q(object_names::condition2Button)));
+        form().dopingPage->donor1EnergyEdit->setText(QStringLiteral("45"));
+        form().dopingPage->donor1DensityBox->setEditText(QStringLiteral("1e16"));
+        form().dopingPage->acceptor1EnergyEdit->setText(QStringLiteral("45"));
+        form().dopingPage->acceptor1DensityBox->setEditText(QStringLiteral("1e16"));
+        setTemperatures(QStringLiteral("150"), QStringLiteral("250"), QStringLiteral("1"));
+        run();
+        const TCalcState& s = form().State;
+        QVERIFY(s.Diagnostics[0].Uncertain);
+        QVERIFY(!s.Diagnostics[100].Uncertain);
+        QVERIFY(page().Note().startsWith(QStringLiteral("55 行（150.0〜204.0 K）は、許容誤差")));
+        QCOMPARE(tabText(), Q(kWarningMark) + Q(kDiagnosticsPageText));
+        QCOMPARE(table().index(0, 4).data(Qt::ForegroundRole).value<QColor>(),
+                 QColor(0xC0, 0x00, 0x00));
+        QVERIFY(!table().index(100, 4).data(Qt::ForegroundRole).isValid());
     }
 
     void result_shows_its_own_warning_or_none_data() {
@@ -107,9 +131,10 @@ class DiagnosticsPageTest : public testing::UiFixture {
             << "1e20"
             << "300"
             << "310" << 11
-            << "100 回の評価で許容誤差に届かなかった行が 11 "
-               "行（0〜10）、フェルミ準位がバンド端から "
-               "3kT 以内でボルツマン近似の範囲外の行が 11 行（0〜10）あります。"
+            << "11 行（300.0〜310.0 K）は、フェルミ準位がバンド端から 3kT 以内にあり、ボルツマン"
+               "近似が成り立ちません。11 行（300.0〜310.0 K）は 100 回の評価で許容誤差に届きま"
+               "せんでしたが、倍精度の刻みが許容誤差より粗いためで、フェルミ準位の不確かさは最大 "
+               "1.0E-14 kT です（警告ではありません）。"
             << QStringList{"ND1 イオン化率"};
         QTest::newRow("room temperature is sound")
             << "RadioButton1"
@@ -141,8 +166,8 @@ class DiagnosticsPageTest : public testing::UiFixture {
                  warns ? Q(kWarningMark) + Q(kDiagnosticsPageText) : Q(kDiagnosticsPageText));
         QCOMPARE(table().rowCount(), rows);
         QCOMPARE(fractionPoints().count(rows), fractions.size());
-        QCOMPARE(titles().mid(4, fractions.size()), fractions);
-        QCOMPARE(titles().size(), 5 + fractions.size());
+        QCOMPARE(titles().mid(5, fractions.size()), fractions);
+        QCOMPARE(titles().size(), 6 + fractions.size());
     }
 
     void clear_empties_the_page() {

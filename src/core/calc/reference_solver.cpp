@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/reference_solver.h"
+
+#include <gsl/gsl_sf_fermi_dirac.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "calc/constants.h"
+#include "calc/errors.h"
+#include "calc/sweep.h"
+
+namespace fermi {
+namespace {
+
+using ld = long double;
+
+constexpr ld kLog2 = 0.693147180559945309417232121458176568L;
+constexpr ld kLog4 = 2 * kLog2;
+
+// ln(1 + e^z) without overflow or loss for any z.
+ld Softplus(ld z) {
+    return z > 0 ? z + std::log1p(std::exp(-z)) : std::log1p(std::exp(z));
+}
+
+// 1 / (1 + e^-z): the slope of Softplus.
+ld Logistic(ld z) {
+    return z >= 0 ? 1 / (1 + std::exp(-z)) : std::exp(z) / (1 + std::exp(z));
+}
+
+// ln F_1/2(eta) and its slope F_-1/2 / F_1/2. Far below the band the series
+// F_1/2 = e^eta (1 - e^eta / 2^1.5 + ...) is exact to far below a double's precision and
+// avoids the underflow of F_1/2 itself.
+struct LogValue {
+    ld value, slope;
+};
+
+LogValue LogFermiDiracHalf(ld eta) {
+    constexpr ld kFar = -30;
+    // Deep in the band F_1/2 = eta^1.5 / Gamma(2.5) to far below a double's precision;
+    // GSL would report (and by default abort on) an overflow near eta = 1e205.
+    constexpr ld kDeep = 1e100L;
+    constexpr ld kLogGammaFiveHalves = 0.284682870472919159631275010678166929L;
+    if (!std::isfinite(eta)) return {eta, 1};
+    if (eta > kDeep) return {1.5L * std::log(eta) - kLogGammaFiveHalves, 1.5L / eta};
+    if (eta < kFar) {
+        const ld e = std::exp(eta);
+        constexpr ld kInvTwoToThreeHalves = 0.353553390593273762200422181052424519L;
+        return {eta + std::log1p(-e * kInvTwoToThreeHalves), 1 - e * kInvTwoToThreeHalves};
+    }
+    const double x = static_cast<double>(eta);
+    const ld half = gsl_sf_fermi_dirac_half(x);
+    const ld mhalf = gsl_sf_fermi_dirac_mhalf(x);
+    return {std::log(half), mhalf / half};
+}
+
+// The terms of one side of the balance, in logarithms, summed without overflow.
+class LogSum {
+  public:
+    void Add(ld value, ld slope) {
+        if (count_ == values_.size()) return;
+        values_[count_] = value;
+        slopes_[count_] = slope;
+        ++count_;
+    }
+    LogValue Sum() const {
+        ld top = -std::numeric_limits<ld>::infinity();
+        for (std::size_t i = 0; i < count_; ++i) top = std::max(top, values_[i]);
+        if (!std::isfinite(top)) return {top, 0};
+        ld sum = 0, slope = 0;
+        for (std::size_t i = 0; i < count_; ++i) {
+            const ld w = std::exp(values_[i] - top);
+            sum += w;
+            slope += w * slopes_[i];
+        }
+        return {top + std::log(sum), slope / sum};
+    }
+
+  private:
+    // Each side holds a carrier, up to four levels and the net whole density.
+    std::array<ld, 6> values_{}, slopes_{};
+    std::size_t count_ = 0;
+};
+
+// The balance at one temperature: the Run's placed levels and densities of states.
+class Balance {
+  public:
+    Balance(const SweepInputs& in, const SolvedPoint& at, CarrierStatistics statistics)
+        : beta_(static_cast<ld>(in.ElementaryCharge) /
+                (static_cast<ld>(in.BoltzmannK) * at.Temperature)),
+          ec_(at.Ec),
+          ev_(at.Ev),
+          logNc_(std::log(static_cast<ld>(at.Nc))),
+          logNv_(std::log(static_cast<ld>(at.Nv))),
+          fermiDirac_(statistics == CarrierStatistics::FermiDirac) {
+        AddLevel(donors_, in.Nd1, at.Ed1);
+        AddLevel(donors_, in.Nd2, at.Ed2);
+        AddLevel(acceptors_, in.Na1, at.Ea1);
+        AddLevel(acceptors_, in.Na2, at.Ea2);
+    }
+
+    /// ln of the free-carrier density over its density of states, eta the reduced level.
+    LogValue Carrier(ld eta) const {
+        return fermiDirac_ ? LogFermiDiracHalf(eta) : LogValue{eta, 1};
+    }
+
+    /// ln(positive / negative) at ef and its slope in ef (1/eV).
+    ///
+    /// A level mostly ionised is counted as its whole density on its own side less its
+    /// neutral part on the other, so that neither the ionised densities of compensating
+    /// dopants (both near their totals) nor a nearly neutral donor's few ionised ones (in
+    /// deep freeze-out) are ever a small difference of large numbers: every term is
+    /// positive and computed to full precision, and the whole densities are summed once.
+    LogValue LogRatio(ld ef) const {
+        LogSum pos, neg;
+        const LogValue holes = Carrier((ev_ - ef) * beta_);
+        pos.Add(logNv_ + holes.value, -holes.slope * beta_);
+        const LogValue electrons = Carrier((ef - ec_) * beta_);
+        neg.Add(logNc_ + electrons.value, electrons.slope * beta_);
+        ld wholePositive = 0, wholeNegative = 0;
+        for (const Level& d : donors_) {
+            // Ionised fraction 1 / (1 + e^z), neutral fraction 1 / (1 + e^-z).
+            const ld z = kLog2 + (ef - d.energy) * beta_;
+            if (z < 0) {
+                wholePositive += d.density;
+                neg.Add(d.logDensity - Softplus(-z), Logistic(-z) * beta_);
+            } else {
+                pos.Add(d.logDensity - Softplus(z), -Logistic(z) * beta_);
+            }
+        }
+        for (const Level& a : acceptors_) {
+            const ld z = kLog4 + (a.energy - ef) * beta_;
+            if (z < 0) {
+                wholeNegative += a.density;
+                pos.Add(a.logDensity - Softplus(-z), -Logistic(-z) * beta_);
+            } else {
+                neg.Add(a.logDensity - Softplus(z), Logistic(z) * beta_);
+            }
+        }
+        const ld net = wholePositive - wholeNegative;
+        if (net > 0) pos.Add(std::log(net), 0);
+        if (net < 0) neg.Add(std::log(-net), 0);
+        const LogValue p = pos.Sum(), n = neg.Sum();
+        return {p.value - n.value, p.slope - n.slope};
+    }
+
+    ld Electrons(ld ef) const { return std::exp(logNc_ + Carrier((ef - ec_) * beta_).value); }
+    ld Holes(ld ef) const { return std::exp(logNv_ + Carrier((ev_ - ef) * beta_).value); }
+    ld KTinEv() const { return 1 / beta_; }
+
+  private:
+    struct Level {
+        ld density, logDensity, energy;
+    };
+    static void AddLevel(std::vector<Level>& levels, double density, double energy) {
+        if (density > 0) levels.push_back({density, std::log(static_cast<ld>(density)), energy});
+    }
+
+    ld beta_, ec_, ev_, logNc_, logNv_;
+    bool fermiDirac_;
+    std::vector<Level> donors_, acceptors_;
+};
+
+// The root of the falling log ratio: a bracket grown from the gap until the signs differ,
+// then Newton's steps, halving the bracket whenever a step would leave it or the value does
+// not shrink.
+ld FindRoot(const Balance& b, ld lo, ld hi) {
+    constexpr int kMaxGrowth = 64;
+    ld width = std::max<ld>(hi - lo, 1);
+    for (int i = 0; i < kMaxGrowth && !(b.LogRatio(lo).value > 0); ++i, width *= 2) lo -= width;
+    width = std::max<ld>(hi - lo, 1);
+    for (int i = 0; i < kMaxGrowth && !(b.LogRatio(hi).value < 0); ++i, width *= 2) hi += width;
+
+    constexpr int kMaxSteps = 400;
+    ld x = lo + (hi - lo) / 2;
+    ld lastValue = std::numeric_limits<ld>::infinity();
+    for (int i = 0; i < kMaxSteps; ++i) {
+        const LogValue v = b.LogRatio(x);
+        if (v.value == 0 || !std::isfinite(v.value)) return x;
+        if (v.value > 0) {
+            lo = x;
+        } else {
+            hi = x;
+        }
+        // Done once the bracket is a few units of the last place wide.
+        const ld scale = std::max(std::fabs(lo), std::fabs(hi)) + b.KTinEv();
+        if (hi - lo <= 8 * std::numeric_limits<ld>::epsilon() * scale) break;
+        ld next = x - v.value / v.slope;
+        const bool shrinking = std::fabs(v.value) < 0.5L * lastValue;
+        if (!(v.slope < 0) || !(next > lo && next < hi) || !shrinking) next = lo + (hi - lo) / 2;
+        // A Newton step below the last place ends the search.
+        if (std::fabs(next - x) <= 2 * std::numeric_limits<ld>::epsilon() * scale) return next;
+        lastValue = std::fabs(v.value);
+        x = next;
+    }
+    return lo + (hi - lo) / 2;
+}
+
+}  // namespace
+
+std::string_view ReferenceLabel(CarrierStatistics statistics) {
+    return statistics == CarrierStatistics::FermiDirac ? "フェルミ・ディラック" : "参照解";
+}
+
+ReferencePoint SolveReference(const SweepInputs& in, double temperature,
+                              CarrierStatistics statistics) {
+    const SolvedPoint at = PlaceTemperature(in, temperature);
+    const Balance b(in, at, statistics);
+    const ld ef = FindRoot(b, std::min(at.Ev, at.Ec), std::max(at.Ev, at.Ec));
+    return {temperature, static_cast<double>(1000 / static_cast<ld>(temperature)),
+            static_cast<double>(ef), static_cast<double>(b.Electrons(ef)),
+            static_cast<double>(b.Holes(ef))};
+}
+
+ReferenceResult SolveReferenceSweep(const SweepInputs& in, CarrierStatistics statistics) {
+    const bool usable = in.BoltzmannK > 0 && in.ElementaryCharge > 0 && in.PlanckH > 0 &&
+                        in.MassElectron > 0 && in.MassHole > 0 && in.PiValue > 0 &&
+                        in.ValleyCount > 0 && std::isfinite(in.Eg0);
+    if (!usable) throw InputRefused("参照解を計算する定数がありません。計算を実行してください");
+    for (double n : {in.Nd1, in.Nd2, in.Na1, in.Na2}) {
+        if (!(n >= 0) || !std::isfinite(n)) {
+            throw InputRefused("参照解は 0 以上の有限な濃度でだけ計算できます");
+        }
+    }
+    ReferenceResult r;
+    r.Statistics = statistics;
+    for (double t : SweepTemperatures(in.TStart, in.TEnd, in.TStep, kMaxSweepRows)) {
+        const ReferencePoint p = SolveReference(in, t, statistics);
+        r.Temperature.push_back(p.Temperature);
+        r.InverseTemperature.push_back(p.InverseTemperature);
+        r.FermiLevel.push_back(p.FermiLevel);
+        r.ElectronDensity.push_back(p.ElectronDensity);
+        r.HoleDensity.push_back(p.HoleDensity);
+    }
+    return r;
+}
+
+}  // namespace fermi

@@ -1,0 +1,257 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The Run's carrier model solved to 50 digits, to check fermicalc-batch's rows against.
+
+The band edges and levels are placed exactly as the Run places them (sums in extended
+precision, stored as doubles, which numpy's longdouble reproduces); the densities of states
+and the charge balance are then evaluated in 50-digit arithmetic, and the Fermi level is the
+root of ln(positive / negative charge), found by bisection.
+
+    model_mpmath.py diagnostics BATCH [batch options]
+        Runs BATCH with --all-rows --diagnostics --format csv and checks every row against
+        the 50-digit solution: each row's densities and Fermi level lie within the
+        uncertainty the row states, and the rows flagged are those whose uncertainty
+        exceeds 1e-3 kT.
+    model_mpmath.py reference BATCH boltzmann|fermi-dirac [batch options]
+        Runs BATCH with --reference and checks each reference row to 1e-12 relative.
+"""
+
+import csv
+import io
+import math
+import subprocess
+import sys
+
+import numpy as np
+from mpmath import mp, mpf
+
+mp.dps = 50
+LD = np.longdouble
+
+# The constants and silicon values a Run writes (src/core/calc/constants.h).
+PLANCK_H = 6.626e-34
+BOLTZMANN_K = 1.381e-23
+CHARGE = 1.602e-19
+ELECTRON_MASS = 9.109e-31
+PI_VALUE = 3.1415
+EG0 = 1.17
+VARSHNI_ALPHA = 0.000473
+VARSHNI_BETA = 636.0
+VALLEYS = 6.0
+MASS_E = float(LD(0.33) * LD(ELECTRON_MASS))
+MASS_H = float(LD(0.55) * LD(ELECTRON_MASS))
+
+UNCERTAINTY_LIMIT = 1e-3
+
+
+def option(args, name, default=None):
+    for i, a in enumerate(args):
+        if a == name and i + 1 < len(args):
+            return args[i + 1]
+        if a.startswith(name + "="):
+            return a.split("=", 1)[1]
+    return default
+
+
+def dopants(args):
+    """The dopants the options name, in m^-3 and meV (condition options are not read)."""
+    def density(name):
+        text = option(args, name)
+        return float(LD(float(text)) * LD(1e6)) if text else 0.0
+
+    def energy(name):
+        text = option(args, name)
+        return float(text) if text else 0.0
+
+    donors = [(energy("--ed1"), density("--nd1")), (energy("--ed2"), density("--nd2"))]
+    acceptors = [(energy("--ea1"), density("--na1")), (energy("--ea2"), density("--na2"))]
+    named = [d for d in donors if d[1]], [a for a in acceptors if a[1]]
+    if not named[0] and not named[1]:
+        sys.exit("name the dopants with their options (the batch tool's defaults are not read)")
+    return named
+
+
+def temperatures(args, count):
+    """The temperatures of the sweep, summed as the Run sums them."""
+    t = float(option(args, "--from", "10"))
+    step = float(option(args, "--step", "0.1"))
+    out = []
+    for _ in range(count):
+        out.append(t)
+        t = float(LD(t) + LD(step))
+    return out
+
+
+def fermi_dirac_half(eta):
+    """The complete Fermi-Dirac integral of order 1/2 (normalised: exp(eta) for eta << 0)."""
+    return -mp.polylog(mpf(1.5), -mp.exp(eta)).real
+
+
+class Model:
+    def __init__(self, donors, acceptors, t, fermi_dirac=False):
+        tl = LD(t)
+        eg = float(LD(EG0) - (LD(VARSHNI_ALPHA) * tl * tl) / (tl + LD(VARSHNI_BETA)))
+        self.ec = mpf(eg)
+        self.ev = mpf(0)
+        self.donors = [(mpf(float(LD(eg) - LD(e) * LD(0.001))), mpf(n)) for e, n in donors]
+        self.acceptors = [(mpf(float(LD(e) * LD(0.001))), mpf(n)) for e, n in acceptors]
+        self.kt_ev = mpf(BOLTZMANN_K) * mpf(t) / mpf(CHARGE)
+        hh = mpf(PLANCK_H) ** 2
+        base = 2 * mpf(PI_VALUE) * mpf(BOLTZMANN_K) * mpf(t) / hh
+        self.nc = 2 * mpf(VALLEYS) * (base * mpf(MASS_E)) ** mpf(1.5)
+        self.nv = 2 * (base * mpf(MASS_H)) ** mpf(1.5)
+        self.fermi_dirac = fermi_dirac
+
+    def electrons(self, ef):
+        eta = (ef - self.ec) / self.kt_ev
+        return self.nc * (fermi_dirac_half(eta) if self.fermi_dirac else mp.exp(eta))
+
+    def holes(self, ef):
+        eta = (self.ev - ef) / self.kt_ev
+        return self.nv * (fermi_dirac_half(eta) if self.fermi_dirac else mp.exp(eta))
+
+    def log_ratio(self, ef):
+        # A mostly ionised level counts as its whole density less its neutral part on the
+        # other side: at exact compensation the ionised densities agree to far more than
+        # 50 digits at low temperatures, their neutral parts do not.
+        pos, neg, whole = self.holes(ef), self.electrons(ef), mpf(0)
+        for level, n in self.donors:
+            a = 2 * mp.exp((ef - level) / self.kt_ev)
+            if a < 1:
+                whole += n
+                neg += n * a / (1 + a)
+            else:
+                pos += n / (1 + a)
+        for level, n in self.acceptors:
+            b = 4 * mp.exp((level - ef) / self.kt_ev)
+            if b < 1:
+                whole -= n
+                pos += n * b / (1 + b)
+            else:
+                neg += n / (1 + b)
+        if whole > 0:
+            pos += whole
+        else:
+            neg -= whole
+        return mp.log(pos) - mp.log(neg)
+
+    def solve(self):
+        """The Fermi level (eV above Ev) and the densities n and p at it."""
+        lo, hi = self.ev - 2, self.ec + 2
+        while hi - lo > mpf(10) ** -45:
+            mid = (lo + hi) / 2
+            if self.log_ratio(mid) > 0:
+                lo = mid
+            else:
+                hi = mid
+        ef = (lo + hi) / 2
+        return ef, self.electrons(ef), self.holes(ef)
+
+
+def run_batch(batch, args):
+    done = subprocess.run([batch] + args, capture_output=True, text=True)
+    if done.returncode != 0:
+        sys.exit(f"{batch} failed ({done.returncode}): {done.stderr}")
+    return list(csv.DictReader(io.StringIO(done.stdout))), done.stderr
+
+
+def bound(u):
+    """The largest distance from the root, in kT, that a stated uncertainty u allows.
+
+    Each term of the balance changes by at least its share of S times (1 - exp(-d)) over a
+    distance d, so the tolerance keeps d below -ln(1 - u); above u = 1 nothing is bounded.
+    """
+    return -math.log1p(-u) if u < 1 else math.inf
+
+
+def check_diagnostics(batch, args):
+    rows, stderr = run_batch(batch, args + ["--all-rows", "--diagnostics", "--format", "csv"])
+    donors, acceptors = dopants(args)
+    failures = []
+    flagged = 0
+    off_flagged = 0
+    for row, t in zip(rows, temperatures(args, len(rows))):
+        assert f"{t:.1f}" == row["T_K"], (t, row["T_K"])
+        model = Model(donors, acceptors, t)
+        ef, n, p = model.solve()
+        u = float(row["ef_uncertainty_kT"])
+        uncertain = row["uncertain"] == "true"
+        allowed = bound(u) + 1e-12
+        # Distances from the root in kT, from the densities (15 digits) and from Ef
+        # (10 decimals in eV).
+        off = []
+        for text, exact in ((row["n_m3"], n), (row["p_m3"], p)):
+            value = float(text)
+            if value > 0 and exact > mpf("1e-300"):
+                off.append(abs(float(mp.log(mpf(value) / exact))))
+        off_ef = abs(float((mpf(row["Ef_eV_above_Ev"]) - ef) / model.kt_ev))
+        worst = max(off) if off else 0.0
+        if uncertain != (u > UNCERTAINTY_LIMIT):
+            failures.append(f"{row['T_K']} K: flag {uncertain} with uncertainty {u}")
+        if worst > UNCERTAINTY_LIMIT and not uncertain:
+            failures.append(f"{row['T_K']} K: densities {worst} kT off but not flagged")
+        if worst > allowed:
+            failures.append(f"{row['T_K']} K: densities {worst} kT off, stated {u}")
+        if off_ef > allowed + float(mpf("5.1e-11") / model.kt_ev):
+            failures.append(f"{row['T_K']} K: Ef {off_ef} kT off, stated {u}")
+        if uncertain:
+            flagged += 1
+            off_flagged += worst > UNCERTAINTY_LIMIT
+    print(f"{len(rows)} rows, {flagged} flagged, {off_flagged} of them off by more than "
+          f"{UNCERTAINTY_LIMIT} kT")
+    return failures, rows, stderr, flagged, off_flagged
+
+
+def check_reference(batch, statistics, args):
+    """Each reference row against the 50-digit solution, to 1e-12 relative."""
+    rows, _ = run_batch(batch, args + ["--reference", statistics, "--all-rows", "--format", "csv"])
+    donors, acceptors = dopants(args)
+    failures = []
+    worst = 0.0
+    for row, t in zip(rows, temperatures(args, len(rows))):
+        assert f"{t:.1f}" == row["T_K"], (t, row["T_K"])
+        model = Model(donors, acceptors, t, fermi_dirac=statistics == "fermi-dirac")
+        ef, n, p = model.solve()
+        for name, exact in (("Ef_eV_above_Ev", ef), ("n_m3", n), ("p_m3", p)):
+            # Densities below the smallest normal double keep fewer digits.
+            if abs(exact) < mpf("1e-290"):
+                continue
+            error = abs(float((mpf(row[name]) - exact) / exact))
+            worst = max(worst, error)
+            if error > 1e-12:
+                failures.append(f"{row['T_K']} K: {name} {row[name]} is {error:.2e} from "
+                                f"{mp.nstr(exact, 20)}")
+        inverse = abs(float(mpf(row["1000_over_T_per_K"]) * mpf(t) / 1000 - 1))
+        if inverse > 1e-14:
+            failures.append(f"{row['T_K']} K: 1000/T is {inverse:.2e} off")
+    if not rows:
+        failures.append("no reference rows")
+    print(f"{len(rows)} rows, largest relative difference {worst:.2e}")
+    return failures
+
+
+def main(argv):
+    if len(argv) < 3:
+        sys.exit(__doc__)
+    mode, batch, rest = argv[1], argv[2], argv[3:]
+    if mode == "diagnostics":
+        failures, rows, stderr, flagged, off_flagged = check_diagnostics(batch, rest)
+        if flagged == 0:
+            failures.append("no row flagged: the case does not exercise the flag")
+        # The bound is a worst case; still most flagged rows must really be off, or the
+        # flag would cry wolf.
+        if 2 * off_flagged < flagged:
+            failures.append(f"only {off_flagged} of {flagged} flagged rows are off")
+        if flagged and "kT しか定まらず" not in stderr:
+            failures.append("standard error does not name the flagged rows")
+    elif mode == "reference" and rest:
+        failures = check_reference(batch, rest[0], rest[1:])
+    else:
+        sys.exit(__doc__)
+    for f in failures:
+        print(f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
