@@ -83,6 +83,8 @@ class MainWindow final : public QMainWindow {
     void ClearAllSeries();
     /// Shows the diagnostics of the current result on the page "詳細".
     void RefreshDiagnostics();
+    /// Draws the band edges and dopant levels of the record beside the plotted rows.
+    void ShowLevelLines(const std::vector<PlotPoint>& rows);
 
     // Handlers, named after what they do.
     void run();
@@ -154,6 +156,9 @@ class MainWindow final : public QMainWindow {
     QAction* helpUsageAction = nullptr;
     QAction* helpAboutAction = nullptr;
     QAction* helpUpdateHistoryAction = nullptr;
+
+    // The Fermi-level chart's context menu: the band edges and levels on or off.
+    QAction* showLevelsAction = nullptr;
 
     // The About box, created hidden after the window.
     AboutBoxDialog* aboutBox = nullptr;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "views/chart_readout.h"
+#include "views/level_lines.h"
 #include "views/plot_adapter.h"
 
 class QLabel;
@@ -53,6 +54,10 @@ class ChartView final : public QWidget {
     double PointX(int i, int point) const;
     double PointY(int i, int point) const;
     QColor SeriesColour(int i) const;
+    /// Draws series i over a wider line of the outline colour, keeping its own colour.
+    void SetSeriesOutline(int i, const QColor& outline);
+    /// The outline of series i; invalid when it has none.
+    QColor SeriesOutline(int i) const;
     /// How series i is named (also in the legend) and written in the readout and the copy.
     void SetSeriesQuantity(int i, const SeriesQuantity& quantity);
     /// Shows or hides series i together with its legend entry.
@@ -60,6 +65,19 @@ class ChartView final : public QWidget {
     void SetLegendVisible(bool visible);
     /// The left axis' range in the full view; without one the view fits the points.
     void SetFullVerticalView(const AxisSpan& span);
+    /// The full view's left axis starts no lower than floor (the points below stay, a
+    /// zoom-out or the whole view away).
+    void SetViewFloor(double floor);
+
+    /// Lines drawn beside the series as thin labelled dashes (levels, edges): no series,
+    /// so neither read out nor copied. They replace the earlier ones; shown when the
+    /// guides are switched on.
+    void SetGuides(std::vector<LevelLine> guides);
+    void SetGuidesShown(bool shown);
+    bool GuidesShown() const { return guidesShown_; }
+    /// The guides drawn now and their labels.
+    int GuideCount() const;
+    QString GuideLabel(int i) const;
 
     QString Title() const;
     QString BottomAxisTitle() const;
@@ -68,6 +86,8 @@ class ChartView final : public QWidget {
     /// The text of a left-axis label at value, as the chart draws it.
     QString LeftAxisLabel(double value) const;
 
+    /// Fits the axes to every point, below the view floor too, and redraws.
+    void ShowWholeView();
     /// Fits the axes to the points (the full view) and redraws; a hidden chart redraws
     /// when next shown. Without points the axes return to the last full view.
     void Refresh();
@@ -90,7 +110,7 @@ class ChartView final : public QWidget {
     bool SavePicture(const QString& fileName);
     /// Whether a file name's extension names a picture kind SavePicture writes.
     static bool IsPictureName(const QString& fileName);
-    /// The context menu with its two commands.
+    /// The context menu with its commands; the window may add its own.
     QMenu* ContextMenu() const;
     /// The plotting area, which takes the mouse.
     QWidget* PlotArea() const;
@@ -108,6 +128,8 @@ class ChartView final : public QWidget {
 
   private:
     void Replot();
+    void FitView();
+    void DrawGuides();
 
     QLabel* title_;
     PlotAdapter* plot_;
@@ -115,6 +137,9 @@ class ChartView final : public QWidget {
     ChartTools* tools_;
     bool stale_ = false;
     std::optional<AxisSpan> fullX_, fullY_, fixedY_;
+    std::optional<double> floor_;
+    std::vector<LevelLine> guides_;
+    bool guidesShown_ = true;
 };
 
 }  // namespace fermi::window

@@ -14,6 +14,8 @@
 
 #include "views/chart_readout.h"
 
+class QCPGraph;
+class QCPItemText;
 class QCPItemTracer;
 class QCustomPlot;
 class QPaintDevice;
@@ -67,6 +69,10 @@ class PlotAdapter final : public QObject {
     void EnableZoomAndPan();
 
     int AddSeries(std::string_view name, const QColor& colour);
+    /// Draws series i over a wider line of the outline colour, so that it stands out on
+    /// any background while keeping its own colour.
+    void SetSeriesOutline(int i, const QColor& outline);
+    QColor SeriesOutline(int i) const;
     int SeriesCount() const;
     void ClearSeries(int i);
     void AddPoints(int i, std::span<const double> x, std::span<const double> y);
@@ -88,7 +94,15 @@ class PlotAdapter final : public QObject {
     bool LeftAxisLogarithmic() const;
     QString LeftAxisLabel(double value) const;
 
-    /// Fits both axes to the points (on a logarithmic axis, to the drawable ones).
+    /// Adds a guide: a thin dashed line that is no series (neither read out nor copied),
+    /// labelled where it enters the view on the left. x ascends; y has x's length.
+    void AddGuide(const QString& label, std::span<const double> x, std::span<const double> y);
+    void ClearGuides();
+    int GuideCount() const;
+    QString GuideLabel(int i) const;
+
+    /// Fits both axes to the points and guides (on a logarithmic axis, to the drawable
+    /// points).
     void FitToPoints();
     AxisSpan HorizontalView() const;
     AxisSpan VerticalView() const;
@@ -123,9 +137,18 @@ class PlotAdapter final : public QObject {
 
   private:
     void FitLogarithmicRange();
+    void PlaceGuideLabels();
+
+    // A guide's line and its label.
+    struct Guide {
+        QCPGraph* line;
+        QCPItemText* label;
+    };
 
     QCustomPlot* plot_;
     QCPItemTracer* marker_;
+    std::vector<QCPGraph*> series_;
+    std::vector<Guide> guides_;
 };
 
 }  // namespace fermi::window

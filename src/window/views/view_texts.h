@@ -9,6 +9,8 @@ namespace fermi::window {
 
 inline constexpr std::string_view kSavePictureItem = "画像として保存...";
 inline constexpr std::string_view kCopyPointsItem = "データをコピー";
+inline constexpr std::string_view kWholeViewItem = "全体表示";
+inline constexpr std::string_view kShowLevelsItem = "バンド端と準位を表示";
 
 inline constexpr std::string_view kPictureDialogExt = "png";
 inline constexpr std::string_view kPictureDialogFilter =
