@@ -40,6 +40,7 @@ MainWindow::MainWindow(std::unique_ptr<PlatformServices> services, QWidget* pare
     createMenus();
     createConnections();
     createChartTools();
+    createCompareMenu();
 
     temperaturePage->stepBox->setCurrentIndex(0);
     aboutBox = new AboutBoxDialog(this);

@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/pages.h"
 #include "app/services.h"
 #include "calc/calc_state.h"
 #include "calc/run_inputs.h"
 #include "commands/command_host.h"
+#include "compare/references.h"
 #include "conditions/selection_model.h"
 #include "files/file_dialog.h"
 
@@ -83,8 +87,17 @@ class MainWindow final : public QMainWindow {
     void ClearAllSeries();
     /// Shows the diagnostics of the current result on the page "詳細".
     void RefreshDiagnostics();
-    /// Draws the band edges and dopant levels of the record beside the plotted rows.
-    void ShowLevelLines(const std::vector<PlotPoint>& rows);
+    /// After the charts were filled: draws the band edges and dopant levels of the record
+    /// beside the plotted rows, and keeps the rows for "比較に追加".
+    void ResultPlotted(const std::vector<PlotPoint>& rows);
+
+    /// Adds a reference, drawn on the three result charts beside the current result until
+    /// removed; false, and nothing drawn, when eight are held already.
+    bool AddReference(Reference reference);
+    /// Removes reference i (in the order of adding).
+    void RemoveReference(std::size_t i);
+    void ClearReferences();
+    const ReferenceList& References() const { return references_; }
 
     // Handlers, named after what they do.
     void run();
@@ -111,6 +124,9 @@ class MainWindow final : public QMainWindow {
     void showUpdateHistory();
     // A chart's context menu: "画像として保存...".
     void saveChartPicture(ChartView& chart);
+    // The menu "比較": the current result, or a result file, as a reference.
+    void addResultToComparison();
+    void loadReferenceFile();
 
     // Above and below the pages.
     QLabel* importantMark = nullptr;
@@ -157,6 +173,12 @@ class MainWindow final : public QMainWindow {
     QAction* helpAboutAction = nullptr;
     QAction* helpUpdateHistoryAction = nullptr;
 
+    // The comparison's commands, in the result charts' context menus.
+    QAction* compareAddAction = nullptr;
+    QAction* compareLoadAction = nullptr;
+    QMenu* compareRemoveMenu = nullptr;
+    QAction* compareClearAction = nullptr;
+
     // The Fermi-level chart's context menu: the band edges and levels on or off.
     QAction* showLevelsAction = nullptr;
 
@@ -169,6 +191,7 @@ class MainWindow final : public QMainWindow {
     TFileDialog kekOpenDialog{TFileDialog::Kind::Open, kKekOpenDialogDef};
     TFileDialog ke9SaveDialog{TFileDialog::Kind::Save, kKe9SaveDialogDef};
     TFileDialog ke9OpenDialog{TFileDialog::Kind::Open, kKe9OpenDialogDef};
+    TFileDialog referenceOpenDialog{TFileDialog::Kind::Open, kReferenceOpenDialogDef};
 
   private:
     using Handler = void (MainWindow::*)();
@@ -179,6 +202,13 @@ class MainWindow final : public QMainWindow {
     void createMenus();
     void createConnections();
     void createChartTools();
+    void createCompareMenu();
+    void DrawReferences();
+    /// The species of the result shown: the record's, or the buttons' where it has none.
+    std::pair<std::int32_t, std::int32_t> ResultSpecies() const;
+    /// Names the result just shown for "比較に追加"; concentrations in the record are
+    /// divided by perCubicCentimetre.
+    void NameShownResult(double perCubicCentimetre);
 
     void onClick(QAbstractButton* button, Handler handler);
     void onSelect(QRadioButton* button, Handler handler);
@@ -191,6 +221,9 @@ class MainWindow final : public QMainWindow {
     std::array<QRadioButton*, 6> conditionButtons_{};  // by condition kind
     std::array<QRadioButton*, 3> donorButtons_{};      // by species code
     std::array<QRadioButton*, 4> acceptorButtons_{};
+    ReferenceList references_;
+    std::vector<PlotPoint> shownRows_;  // the current result as its charts show it
+    std::string shownLabel_;
 };
 
 }  // namespace fermi::window

@@ -152,7 +152,34 @@ QString ChartView::GuideLabel(int i) const {
 }
 
 void ChartView::SetLegendVisible(bool visible) {
+    legendWanted_ = visible;
     plot_->SetLegendVisible(visible);
+}
+
+void ChartView::SetExtraSeries(std::vector<ExtraSeries> series) {
+    tools_->HideReadout();
+    plot_->RemoveLastSeries(extraCount_);
+    quantities_.resize(quantities_.size() - static_cast<std::size_t>(extraCount_));
+    extraCount_ = 0;
+    bool anyInLegend = false;
+    for (const ExtraSeries& extra : series) {
+        const int i = plot_->AddSeries(extra.legend, extra.colour);
+        plot_->SetSeriesStyle(i, extra.style, 1.5);
+        plot_->SetSeriesInLegend(i, !extra.legend.empty());
+        plot_->AddPoints(i, extra.points.x, extra.points.y);
+        quantities_.push_back(extra.quantity);
+        anyInLegend = anyInLegend || !extra.legend.empty();
+        ++extraCount_;
+    }
+    plot_->SetLegendVisible(legendWanted_ || anyInLegend);
+}
+
+void ChartView::SetLegendPlace(Qt::Alignment place) {
+    plot_->SetLegendPlace(place);
+}
+
+QStringList ChartView::LegendTexts() const {
+    return plot_->LegendTexts();
 }
 
 QString ChartView::Title() const {

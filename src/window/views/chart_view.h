@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 #include <span>
@@ -20,6 +21,17 @@ class QMenu;
 namespace fermi::window {
 
 class ChartTools;
+
+// A series drawn after the chart's own in a colour and dash of its own (a result being
+// compared): read out and copied like the chart's own, named in the legend by `legend`
+// (no entry when empty).
+struct ExtraSeries {
+    SeriesQuantity quantity;
+    std::string legend;
+    QColor colour;
+    Qt::PenStyle style = Qt::DashLine;
+    SeriesData points;
+};
 
 // A line chart with a title bar, two axis titles and series addressed by index; the
 // window speaks to charts through it. The plot itself is drawn by its PlotAdapter, the
@@ -63,11 +75,20 @@ class ChartView final : public QWidget {
     /// Shows or hides series i together with its legend entry.
     void SetSeriesShown(int i, bool shown);
     void SetLegendVisible(bool visible);
+    /// Where in the plot the legend stands (the right side's middle unless set).
+    void SetLegendPlace(Qt::Alignment place);
     /// The left axis' range in the full view; without one the view fits the points.
     void SetFullVerticalView(const AxisSpan& span);
     /// The full view's left axis starts no lower than floor (the points below stay, a
     /// zoom-out or the whole view away).
     void SetViewFloor(double floor);
+
+    /// Replaces the extra series drawn after the chart's own; the legend shows while any
+    /// has an entry in it. Call Refresh to fit the view to them.
+    void SetExtraSeries(std::vector<ExtraSeries> series);
+    int ExtraSeriesCount() const { return extraCount_; }
+    /// The texts of the legend's entries, in order.
+    QStringList LegendTexts() const;
 
     /// Lines drawn beside the series as thin labelled dashes (levels, edges): no series,
     /// so neither read out nor copied. They replace the earlier ones; shown when the
@@ -140,6 +161,8 @@ class ChartView final : public QWidget {
     std::optional<double> floor_;
     std::vector<LevelLine> guides_;
     bool guidesShown_ = true;
+    int extraCount_ = 0;
+    bool legendWanted_ = false;
 };
 
 }  // namespace fermi::window

@@ -87,6 +87,14 @@ class OutlinedGraph final : public QCPGraph {
         }
         QCPGraph::draw(painter);
     }
+    void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override {
+        if (outline_.isValid()) {
+            painter->setPen(QPen(outline_, std::max<qreal>(pen().widthF(), 1) + 2));
+            painter->drawLine(
+                QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y()));
+        }
+        QCPGraph::drawLegendIcon(painter, rect);
+    }
 
   private:
     QColor outline_;
@@ -174,8 +182,23 @@ void PlotAdapter::SetTextFont(const QFont& font) {
 void PlotAdapter::SetLegendVisible(bool visible) {
     plot_->legend->setVisible(visible);
     plot_->legend->setBrush(QColor(255, 255, 255, 200));
-    // Curves run along the top and the bottom; the middle of the right side stays freest.
-    plot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    plot_->axisRect()->insetLayout()->setInsetAlignment(0, legendPlace_);
+}
+
+void PlotAdapter::SetLegendPlace(Qt::Alignment place) {
+    legendPlace_ = place;
+    plot_->axisRect()->insetLayout()->setInsetAlignment(0, legendPlace_);
+}
+
+QStringList PlotAdapter::LegendTexts() const {
+    QStringList texts;
+    if (!plot_->legend->visible()) return texts;
+    for (int i = 0; i < plot_->legend->itemCount(); ++i) {
+        if (auto* item = qobject_cast<QCPPlottableLegendItem*>(plot_->legend->item(i))) {
+            texts << item->plottable()->name();
+        }
+    }
+    return texts;
 }
 
 void PlotAdapter::EnableZoomAndPan() {
@@ -194,6 +217,30 @@ int PlotAdapter::AddSeries(std::string_view name, const QColor& colour) {
     graph->setAdaptiveSampling(true);
     series_.push_back(graph);
     return static_cast<int>(series_.size()) - 1;
+}
+
+void PlotAdapter::RemoveLastSeries(int count) {
+    for (; count > 0 && !series_.empty(); --count) {
+        plot_->removeGraph(series_.back());
+        series_.pop_back();
+    }
+}
+
+void PlotAdapter::SetSeriesStyle(int i, Qt::PenStyle style, double width) {
+    QCPGraph* graph = series_.at(static_cast<std::size_t>(i));
+    QPen pen = graph->pen();
+    pen.setStyle(style);
+    pen.setWidthF(width);
+    graph->setPen(pen);
+}
+
+void PlotAdapter::SetSeriesInLegend(int i, bool inLegend) {
+    QCPGraph* graph = series_.at(static_cast<std::size_t>(i));
+    if (inLegend) {
+        graph->addToLegend();
+    } else {
+        graph->removeFromLegend();
+    }
 }
 
 void PlotAdapter::SetSeriesOutline(int i, const QColor& outline) {

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -65,10 +66,19 @@ class PlotAdapter final : public QObject {
     void SetBackground(const QBrush& brush);
     void SetTextFont(const QFont& font);
     void SetLegendVisible(bool visible);
+    /// Where in the plot the legend stands (the right side's middle unless set).
+    void SetLegendPlace(Qt::Alignment place);
+    QStringList LegendTexts() const;
     /// Lets the wheel zoom and a drag pan both axes.
     void EnableZoomAndPan();
 
     int AddSeries(std::string_view name, const QColor& colour);
+    /// Removes the last count series.
+    void RemoveLastSeries(int count);
+    /// Draws series i in a dash pattern and width of its own.
+    void SetSeriesStyle(int i, Qt::PenStyle style, double width);
+    /// Whether series i has an entry in the legend (while shown).
+    void SetSeriesInLegend(int i, bool inLegend);
     /// Draws series i over a wider line of the outline colour, so that it stands out on
     /// any background while keeping its own colour.
     void SetSeriesOutline(int i, const QColor& outline);
@@ -147,6 +157,8 @@ class PlotAdapter final : public QObject {
 
     QCustomPlot* plot_;
     QCPItemTracer* marker_;
+    // Curves run along the top and the bottom; the middle of the right side stays freest.
+    Qt::Alignment legendPlace_ = Qt::AlignRight | Qt::AlignVCenter;
     std::vector<QCPGraph*> series_;
     std::vector<Guide> guides_;
 };

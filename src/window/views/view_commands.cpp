@@ -21,6 +21,7 @@ void MainWindow::ClearAllSeries() {
     densityPage->logDensityChart->ClearSeries(0);
     densityPage->logDensityChart->ClearSeries(1);
     fermiPage->fermiChart->SetGuides({});
+    shownRows_.clear();
     for (ChartView* chart :
          {densityPage->linearDensityChart, fermiPage->fermiChart, densityPage->logDensityChart})
         chart->Refresh();
