@@ -75,7 +75,7 @@ void MainWindow::NameShownResult(double perCubicCentimetre) {
 namespace {
 
 // Eight colours apart from the current result's red, green and white and readable on
-// every chart's background, each with a dash of its own.
+// every chart's background; with the dashes, no two references look alike.
 const std::array<QColor, ReferenceList::kMaxReferences> kReferenceColours{
     QColor(0, 0, 190),  QColor(0, 0, 0),    QColor(150, 0, 150), QColor(0, 110, 110),
     QColor(150, 75, 0), QColor(90, 90, 90), QColor(210, 110, 0), QColor(100, 100, 0)};
