@@ -17,6 +17,7 @@
 #include "quiet_services.h"
 #include "views/chart_view.h"
 #include "views/diagnostics_page.h"
+#include "views/plot_data.h"
 
 namespace {
 
@@ -137,6 +138,28 @@ void BM_ChartHover(benchmark::State& state) {
     scene.Count(state);
 }
 
+// The chart with eight references of the same 10,000 rows beside the result, each shifted
+// so that no two lines coincide: the refit and redraw after each is added or removed.
+void BM_ChartReplotEightReferences(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    const std::vector<fermi::PlotPoint> rows = fermi::PlotRows(scene.form.State);
+    for (int k = 1; k <= 8; ++k) {
+        fermi::Reference reference{"reference " + std::to_string(k), rows};
+        for (fermi::PlotPoint& p : reference.points) {
+            p.electron *= 1 + k;
+            p.hole *= 1 + k;
+            p.fermi -= 0.01 * k;
+        }
+        scene.form.AddReference(std::move(reference));
+    }
+    Scene::Settle();
+    for (auto _ : state) {
+        scene.chart->Refresh();
+        Scene::Settle();
+    }
+    scene.Count(state);
+}
+
 // The page "詳細" filled from the result, as the end of every Run does; argument 1 with
 // the page in view, 0 with another page in view.
 void BM_DiagnosticsRefresh(benchmark::State& state) {
@@ -151,6 +174,10 @@ void BM_DiagnosticsRefresh(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ChartReplot)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChartReplotEightReferences)
+    ->DenseRange(1, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_ChartWheelZoom)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ChartDragPan)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ChartHover)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -80,18 +80,36 @@ struct Setting {
     ld q, kT;
 };
 
+}  // namespace
+
+BandLevels PlaceLevels(const SweepInputs& in, double temperature) {
+    const ld t = temperature;
+    BandLevels l{};
+    l.Eg = static_cast<double>(in.Eg0 - (in.VarshniAlpha * t * t) / (t + in.VarshniBeta));
+    l.Ec = l.Eg;
+    l.Ev = 0;
+    l.Ed1 = static_cast<double>(l.Ec - in.DeltaEd1 * static_cast<ld>(kMilli));
+    l.Ed2 = static_cast<double>(l.Ec - in.DeltaEd2 * static_cast<ld>(kMilli));
+    l.Ea1 = static_cast<double>(in.DeltaEa1 * static_cast<ld>(kMilli));
+    l.Ea2 = static_cast<double>(in.DeltaEa2 * static_cast<ld>(kMilli));
+    return l;
+}
+
+namespace {
+
 Setting Place(const SweepInputs& in, double temperature) {
     SolvedPoint p{};
     const ld t = temperature;
+    const BandLevels l = PlaceLevels(in, temperature);
     p.Temperature = temperature;
-    p.Eg = static_cast<double>(in.Eg0 - (in.VarshniAlpha * t * t) / (t + in.VarshniBeta));
+    p.Eg = l.Eg;
     p.FermiLevel = static_cast<double>(p.Eg * static_cast<ld>(kHalf));
-    p.Ec = p.Eg;
-    p.Ev = 0;
-    p.Ed1 = static_cast<double>(p.Ec - in.DeltaEd1 * static_cast<ld>(kMilli));
-    p.Ed2 = static_cast<double>(p.Ec - in.DeltaEd2 * static_cast<ld>(kMilli));
-    p.Ea1 = static_cast<double>(in.DeltaEa1 * static_cast<ld>(kMilli));
-    p.Ea2 = static_cast<double>(in.DeltaEa2 * static_cast<ld>(kMilli));
+    p.Ec = l.Ec;
+    p.Ev = l.Ev;
+    p.Ed1 = l.Ed1;
+    p.Ed2 = l.Ed2;
+    p.Ea1 = l.Ea1;
+    p.Ea2 = l.Ea2;
     p.BisectStep = static_cast<double>(p.Eg * static_cast<ld>(kHalf));
 
     const ld q = in.ElementaryCharge;

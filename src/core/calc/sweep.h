@@ -31,6 +31,15 @@ struct SolvedPoint {
     int ExactEvaluations;  // charge balances actually computed in extended precision
 };
 
+// The band edges and dopant levels at one temperature, in eV above the valence-band edge.
+struct BandLevels {
+    double Eg, Ec, Ev, Ed1, Ed2, Ea1, Ea2;
+};
+
+/// The band gap (the Varshni formula), the band edges and the four dopant levels at one
+/// temperature, exactly as the solver places them.
+BandLevels PlaceLevels(const SweepInputs& in, double temperature);
+
 // Where the previous temperature's search found the charge imbalance at its certificate
 // margins; a good start for the next temperature's guesses. Rows do not depend on it.
 struct SolverWarmStart {

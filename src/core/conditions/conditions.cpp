@@ -99,6 +99,10 @@ const SpeciesInfo* FindSpeciesBySymbol(std::string_view symbol) {
     return nullptr;
 }
 
+std::string_view SpeciesSymbol(const SpeciesInfo& species) {
+    return kSymbols[static_cast<std::size_t>(&species - kSpeciesTable.data())];
+}
+
 DopantTexts ConditionTexts(const ConditionInfo& condition, std::string_view donorPreset,
                            std::string_view acceptorPreset) {
     DopantTexts texts;

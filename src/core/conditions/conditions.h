@@ -70,6 +70,9 @@ bool IsSpeciesCode(bool donor, std::int32_t code);
 /// The species named by its element symbol (Sb, P, As, B, Al, Ga, In), or nullptr.
 const SpeciesInfo* FindSpeciesBySymbol(std::string_view symbol);
 
+/// The element symbol of a species of the table (Sb, P, As, B, Al, Ga, In).
+std::string_view SpeciesSymbol(const SpeciesInfo& species);
+
 /// The eight texts a condition action writes, with the selected species' presets.
 DopantTexts ConditionTexts(const ConditionInfo& condition, std::string_view donorPreset,
                            std::string_view acceptorPreset);

@@ -45,6 +45,7 @@ MainWindow::MainWindow(std::unique_ptr<PlatformServices> services, QWidget* pare
     createChartTools();
     createResizing();
     applyTextColours();
+    createCompareMenu();
 
     temperaturePage->stepBox->setCurrentIndex(0);
     aboutBox = new AboutBoxDialog(this);

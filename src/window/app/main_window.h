@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/growth_layout.h"
 #include "app/pages.h"
@@ -13,6 +16,7 @@
 #include "calc/calc_state.h"
 #include "calc/run_inputs.h"
 #include "commands/command_host.h"
+#include "compare/references.h"
 #include "conditions/selection_model.h"
 #include "files/file_dialog.h"
 
@@ -87,6 +91,17 @@ class MainWindow final : public QMainWindow {
     void ClearAllSeries();
     /// Shows the diagnostics of the current result on the page "詳細".
     void RefreshDiagnostics();
+    /// After the charts were filled: draws the band edges and dopant levels of the record
+    /// beside the plotted rows, and keeps the rows for "比較に追加".
+    void ResultPlotted(const std::vector<PlotPoint>& rows);
+
+    /// Adds a reference, drawn on the three result charts beside the current result until
+    /// removed; false, and nothing drawn, when eight are held already.
+    bool AddReference(Reference reference);
+    /// Removes reference i (in the order of adding).
+    void RemoveReference(std::size_t i);
+    void ClearReferences();
+    const ReferenceList& References() const { return references_; }
 
     // Handlers, named after what they do.
     void run();
@@ -113,6 +128,9 @@ class MainWindow final : public QMainWindow {
     void showUpdateHistory();
     // A chart's context menu: "画像として保存...".
     void saveChartPicture(ChartView& chart);
+    // The menu "比較": the current result, or a result file, as a reference.
+    void addResultToComparison();
+    void loadReferenceFile();
 
     // Above and below the pages.
     QLabel* importantMark = nullptr;
@@ -159,6 +177,15 @@ class MainWindow final : public QMainWindow {
     QAction* helpAboutAction = nullptr;
     QAction* helpUpdateHistoryAction = nullptr;
 
+    // The comparison's commands, in the result charts' context menus.
+    QAction* compareAddAction = nullptr;
+    QAction* compareLoadAction = nullptr;
+    QMenu* compareRemoveMenu = nullptr;
+    QAction* compareClearAction = nullptr;
+
+    // The Fermi-level chart's context menu: the band edges and levels on or off.
+    QAction* showLevelsAction = nullptr;
+
     // The About box, created hidden after the window.
     AboutBoxDialog* aboutBox = nullptr;
 
@@ -168,6 +195,7 @@ class MainWindow final : public QMainWindow {
     TFileDialog kekOpenDialog{TFileDialog::Kind::Open, kKekOpenDialogDef};
     TFileDialog ke9SaveDialog{TFileDialog::Kind::Save, kKe9SaveDialogDef};
     TFileDialog ke9OpenDialog{TFileDialog::Kind::Open, kKe9OpenDialogDef};
+    TFileDialog referenceOpenDialog{TFileDialog::Kind::Open, kReferenceOpenDialogDef};
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -190,6 +218,13 @@ class MainWindow final : public QMainWindow {
     // The stated colours of the notice and the legend on a light window, readable
     // variants of them on a dark one.
     void applyTextColours();
+    void createCompareMenu();
+    void DrawReferences();
+    /// The species of the result shown: the record's, or the buttons' where it has none.
+    std::pair<std::int32_t, std::int32_t> ResultSpecies() const;
+    /// Names the result just shown for "比較に追加"; concentrations in the record are
+    /// divided by perCubicCentimetre.
+    void NameShownResult(double perCubicCentimetre);
 
     void onClick(QAbstractButton* button, Handler handler);
     void onSelect(QRadioButton* button, Handler handler);
@@ -203,6 +238,9 @@ class MainWindow final : public QMainWindow {
     std::array<QRadioButton*, 3> donorButtons_{};      // by species code
     std::array<QRadioButton*, 4> acceptorButtons_{};
     TGrowthLayout growth_;
+    ReferenceList references_;
+    std::vector<PlotPoint> shownRows_;  // the current result as its charts show it
+    std::string shownLabel_;
 };
 
 }  // namespace fermi::window

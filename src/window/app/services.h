@@ -33,6 +33,9 @@ inline constexpr FileDialogDef kKe9SaveDialogDef{object_names::ke9SaveDialog, kK
                                                  kKe9SaveDialogFilter, false};
 inline constexpr FileDialogDef kKe9OpenDialogDef{object_names::ke9OpenDialog, kKe9OpenDialogExt,
                                                  kKe9OpenDialogFilter, false};
+// The dialog of "比較用に読み込み...", for either result file.
+inline constexpr FileDialogDef kReferenceOpenDialogDef{"ReferenceOpenDialog", kKekOpenDialogExt,
+                                                       kReferenceOpenDialogFilter, false};
 
 // Everything the handlers need from the desktop: modal boxes, file dialogs and the
 // platform query. Handlers go through this interface only, so tests can script it.

@@ -15,6 +15,7 @@
 
 #include "app/main_window.h"
 #include "app/qt_text.h"
+#include "calc/constants.h"
 #include "calc/result_display.h"
 #include "commands/file_commands.h"
 #include "commands/run_command.h"
@@ -167,6 +168,7 @@ void WindowHost::Plot(const std::vector<PlotPoint>& points) {
 
 void MainWindow::run() {
     RunCommand(State, *host_);
+    NameShownResult(kPerCubicCentimetre);  // a Run leaves the concentrations in m^-3
 }
 void MainWindow::saveKe9File() {
     SaveKe9File(State, *host_);
@@ -176,9 +178,11 @@ void MainWindow::saveKekFile() {
 }
 void MainWindow::loadKe9File() {
     LoadKe9File(State, *host_);
+    NameShownResult(1);
 }
 void MainWindow::loadKekFile() {
     LoadKekFile(State, *host_);
+    NameShownResult(1);
 }
 void MainWindow::exportTextFile() {
     ExportTextFile(State, *host_);

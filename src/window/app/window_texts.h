@@ -95,6 +95,7 @@ inline constexpr std::string_view kKe9SaveDialogExt = "ke9";
 inline constexpr std::string_view kKe9SaveDialogFilter = "98系用結果ファイル(*.ke9）|*.ke9";
 inline constexpr std::string_view kKe9OpenDialogExt = "";
 inline constexpr std::string_view kKe9OpenDialogFilter = "98系用実行結果ファイル(*.ke9)|*.ke9";
+inline constexpr std::string_view kReferenceOpenDialogFilter = "実行結果ファイル|*.kek;*.ke9";
 inline constexpr std::string_view kUsageHelpOkButtonText = "O　K(&K)";
 inline constexpr std::string_view kUsageHelpOkButtonHint = "使い方を閉じます";
 inline constexpr std::string_view kUpdateHistoryOkButtonText = "O　K(&L)";

@@ -98,6 +98,7 @@ void PlotResults(MainWindow& form, const std::vector<PlotPoint>& rows) {
     AddTo(*form.densityPage->logDensityChart, 0, logElectron);
     AddTo(*form.densityPage->logDensityChart, 1, logHole);
     AddTo(*form.fermiPage->fermiChart, 0, fermi);
+    form.ResultPlotted(rows);
     for (ChartView* chart : {form.densityPage->linearDensityChart, form.fermiPage->fermiChart,
                              form.densityPage->logDensityChart})
         chart->Refresh();

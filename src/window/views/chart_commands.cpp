@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chart tools: readout quantities, the context menu's picture command and the
-// diagnostics page's updates.
+// The chart tools: readout quantities, the views' settings, the band edges and levels,
+// the context menu's picture command, the references compared with the current result
+// and the diagnostics page's updates.
+#include <QAction>
+#include <QMenu>
 #include <QTabWidget>
+#include <array>
 #include <string>
 
 #include "app/main_window.h"
@@ -9,6 +13,7 @@
 #include "calc/messages.h"
 #include "views/chart_view.h"
 #include "views/diagnostics_page.h"
+#include "views/level_lines.h"
 #include "views/picture_dialog.h"
 #include "views/view_texts.h"
 
@@ -21,13 +26,189 @@ void MainWindow::createChartTools() {
         chart->SetSeriesQuantity(0, electron);
         chart->SetSeriesQuantity(1, hole);
     }
-    fermiPage->fermiChart->SetSeriesQuantity(
+    ChartView* fermiChart = fermiPage->fermiChart;
+    fermiChart->SetSeriesQuantity(
         0, {std::string(kFermiName), std::string(kEnergyUnit), ValueStyle::Fixed10});
+    // The white line would vanish on the pale end of the chart's gradient.
+    fermiChart->SetSeriesOutline(0, QColor(40, 40, 40));
+    // Hole densities reach 1E-270 m⁻³ at the lowest temperatures: a view from there would
+    // flatten every other curve.
+    densityPage->logDensityChart->SetViewFloor(1);
+    // The references' legend where each chart's curves leave room: densities fall to the
+    // right, on the linear chart to its floor.
+    densityPage->linearDensityChart->SetLegendPlace(Qt::AlignRight | Qt::AlignTop);
+    densityPage->logDensityChart->SetLegendPlace(Qt::AlignRight | Qt::AlignBottom);
+
+    fermiChart->ContextMenu()->addSeparator();
+    showLevelsAction = fermiChart->ContextMenu()->addAction(Q(kShowLevelsItem));
+    showLevelsAction->setObjectName(QStringLiteral("ShowLevels"));
+    showLevelsAction->setCheckable(true);
+    showLevelsAction->setChecked(true);
+    connect(showLevelsAction, &QAction::toggled, fermiChart, &ChartView::SetGuidesShown);
+
     for (ChartView* chart : {densityPage->linearDensityChart, fermiPage->fermiChart,
                              densityPage->logDensityChart, diagnosticsPage->Chart()}) {
         connect(chart, &ChartView::PictureRequested, this,
                 [this, chart] { Guarded([this, chart] { saveChartPicture(*chart); }); });
     }
+}
+
+std::pair<std::int32_t, std::int32_t> MainWindow::ResultSpecies() const {
+    // The record's species, which a load restores; the record keeps 0 until a species is
+    // chosen, while the buttons show the start-up species.
+    const Selections& shown = selections_.Current();
+    return {State.DonorSpecies != 0 ? State.DonorSpecies : shown.donor,
+            State.AcceptorSpecies != 0 ? State.AcceptorSpecies : shown.acceptor};
+}
+
+void MainWindow::ResultPlotted(const std::vector<PlotPoint>& rows) {
+    const auto [donor, acceptor] = ResultSpecies();
+    fermiPage->fermiChart->SetGuides(LevelLines(State, rows, donor, acceptor));
+    shownRows_ = rows;
+}
+
+void MainWindow::NameShownResult(double perCubicCentimetre) {
+    const auto [donor, acceptor] = ResultSpecies();
+    shownLabel_ = ResultLabel(FileParameters::From(State), perCubicCentimetre, donor, acceptor);
+}
+
+namespace {
+
+// Eight colours apart from the current result's red, green and white and readable on
+// every chart's background; with the dashes, no two references look alike.
+const std::array<QColor, ReferenceList::kMaxReferences> kReferenceColours{
+    QColor(0, 0, 190),  QColor(0, 0, 0),    QColor(150, 0, 150), QColor(0, 110, 110),
+    QColor(150, 75, 0), QColor(90, 90, 90), QColor(210, 110, 0), QColor(100, 100, 0)};
+const std::array<Qt::PenStyle, ReferenceList::kMaxReferences> kReferenceStyles{
+    Qt::DashLine,  Qt::DotLine,  Qt::DashDotLine, Qt::DashDotDotLine,
+    Qt::SolidLine, Qt::DashLine, Qt::DotLine,     Qt::DashDotLine};
+
+// Answers the reference load's questions through the window's dialog and boxes.
+class WindowReferenceHost final : public ReferenceHost {
+  public:
+    explicit WindowReferenceHost(MainWindow& form) : form_(form) {}
+    std::optional<std::string> AskReferenceFile() override {
+        return form_.referenceOpenDialog.Execute(form_.Services());
+    }
+    bool AskRetry(std::string_view text) override {
+        return form_.Services().AskRetryCancel(text, kTitleError, MessageIcon::None);
+    }
+
+  private:
+    MainWindow& form_;
+};
+
+}  // namespace
+
+// The comparison's commands stand in the context menu of each chart that draws the
+// references, where the comparison is seen; the menu bar keeps the program's own menus.
+void MainWindow::createCompareMenu() {
+    auto action = [this](std::string_view text, const char* name) {
+        auto* a = new QAction(Q(text), this);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    compareAddAction = action(kCompareAddItem, "CompareAddAction");
+    compareLoadAction = action(kCompareLoadItem, "CompareLoadAction");
+    compareRemoveMenu = new QMenu(Q(kCompareRemoveMenuText), this);
+    compareRemoveMenu->setObjectName(QStringLiteral("CompareRemoveMenu"));
+    compareClearAction = action(kCompareClearItem, "CompareClearAction");
+    onTrigger(compareAddAction, &MainWindow::addResultToComparison);
+    onTrigger(compareLoadAction, &MainWindow::loadReferenceFile);
+    onTrigger(compareClearAction, &MainWindow::ClearReferences);
+    for (ChartView* chart :
+         {densityPage->linearDensityChart, densityPage->logDensityChart, fermiPage->fermiChart}) {
+        QMenu* menu = chart->ContextMenu();
+        menu->addSeparator();
+        menu->addAction(compareAddAction);
+        menu->addAction(compareLoadAction);
+        menu->addMenu(compareRemoveMenu);
+        menu->addAction(compareClearAction);
+    }
+    DrawReferences();
+}
+
+void MainWindow::addResultToComparison() {
+    if (shownRows_.empty()) {
+        services_->ShowMessage(kCompareNothing, kTitleCaution, MessageIcon::Warning);
+        return;
+    }
+    if (!AddReference({shownLabel_, shownRows_})) {
+        services_->ShowMessage(kCompareFull, kTitleCaution, MessageIcon::Warning);
+    }
+}
+
+void MainWindow::loadReferenceFile() {
+    if (references_.Full()) {
+        services_->ShowMessage(kCompareFull, kTitleCaution, MessageIcon::Warning);
+        return;
+    }
+    WindowReferenceHost host(*this);
+    if (std::optional<Reference> reference = LoadReferenceFile(host, State)) {
+        AddReference(std::move(*reference));
+    }
+}
+
+bool MainWindow::AddReference(Reference reference) {
+    if (!references_.Add(std::move(reference))) return false;
+    DrawReferences();
+    return true;
+}
+
+void MainWindow::RemoveReference(std::size_t i) {
+    references_.Remove(i);
+    DrawReferences();
+}
+
+void MainWindow::ClearReferences() {
+    references_.Clear();
+    DrawReferences();
+}
+
+void MainWindow::DrawReferences() {
+    std::vector<ExtraSeries> density, logDensity, fermi;
+    const std::string sep(kReferenceSeparator);
+    const SeriesQuantity electron{std::string(kElectronName), std::string(kDensityUnit)};
+    const SeriesQuantity hole{std::string(kHoleName), std::string(kDensityUnit)};
+    const SeriesQuantity level{std::string(kFermiName), std::string(kEnergyUnit),
+                               ValueStyle::Fixed10};
+    auto named = [&sep](const std::string& label, SeriesQuantity q) {
+        q.name = label + sep + q.name;
+        return q;
+    };
+    compareRemoveMenu->clear();
+    for (std::size_t i = 0; i < references_.Entries().size(); ++i) {
+        const ReferenceList::Entry& entry = references_.Entries()[i];
+        const Reference& r = entry.reference;
+        const QColor colour = kReferenceColours[entry.slot];
+        const Qt::PenStyle style = kReferenceStyles[entry.slot];
+        // Both densities of a reference share its colour and dash: one legend entry names it.
+        for (const bool log : {false, true}) {
+            std::vector<ExtraSeries>& to = log ? logDensity : density;
+            to.push_back({named(r.label, electron), r.label, colour, style,
+                          ColumnPoints(r, ReferenceColumn::Electron, log)});
+            to.push_back({named(r.label, hole),
+                          {},
+                          colour,
+                          style,
+                          ColumnPoints(r, ReferenceColumn::Hole, log)});
+        }
+        fermi.push_back({named(r.label, level), r.label, colour, style,
+                         ColumnPoints(r, ReferenceColumn::Fermi, false)});
+
+        QAction* remove = compareRemoveMenu->addAction(Q(r.label));
+        remove->setObjectName(QStringLiteral("CompareRemove%1").arg(i));
+        connect(remove, &QAction::triggered, this,
+                [this, i] { Guarded([this, i] { RemoveReference(i); }); });
+    }
+    compareRemoveMenu->setEnabled(!references_.Entries().empty());
+    compareClearAction->setEnabled(!references_.Entries().empty());
+    densityPage->linearDensityChart->SetExtraSeries(std::move(density));
+    densityPage->logDensityChart->SetExtraSeries(std::move(logDensity));
+    fermiPage->fermiChart->SetExtraSeries(std::move(fermi));
+    for (ChartView* chart :
+         {densityPage->linearDensityChart, densityPage->logDensityChart, fermiPage->fermiChart})
+        chart->Refresh();
 }
 
 void MainWindow::saveChartPicture(ChartView& chart) {

@@ -46,6 +46,9 @@ ChartTools::ChartTools(PlotAdapter& plot, const std::vector<SeriesQuantity>& qua
     });
 
     menu_->setObjectName(QStringLiteral("ChartMenu"));
+    QAction* whole = menu_->addAction(Q(kWholeViewItem));
+    whole->setObjectName(QStringLiteral("WholeView"));
+    connect(whole, &QAction::triggered, this, &ChartTools::WholeViewRequested);
     QAction* save = menu_->addAction(Q(kSavePictureItem));
     save->setObjectName(QStringLiteral("SavePicture"));
     connect(save, &QAction::triggered, this, &ChartTools::PictureRequested);

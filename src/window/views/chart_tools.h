@@ -16,8 +16,8 @@ namespace fermi::window {
 class PlotAdapter;
 
 // The mouse on a chart: the wheel zooms and a drag pans both axes, a double-click asks
-// for the full view, hovering shows the nearest point, and the context menu offers a
-// picture and a copy of the points.
+// for the full view, hovering shows the nearest point, and the context menu offers the
+// whole view, a picture and a copy of the points.
 class ChartTools final : public QObject {
     Q_OBJECT
 
@@ -29,11 +29,12 @@ class ChartTools final : public QObject {
     /// The readout of the point nearest the mouse; empty when none is shown.
     QString Readout() const;
     void HideReadout();
-    /// The context menu with its two commands.
+    /// The context menu with its commands; the window may add its own.
     QMenu* ContextMenu() const { return menu_; }
 
   signals:
     void FullViewRequested();
+    void WholeViewRequested();
     void PictureRequested();
     void CopyRequested();
 

@@ -27,6 +27,7 @@ ChartView::ChartView(std::string_view name, QWidget* parent)
     layout->addWidget(title_);
     layout->addWidget(plot_->Widget(), 1);
     connect(tools_, &ChartTools::FullViewRequested, this, [this] { Replot(); });
+    connect(tools_, &ChartTools::WholeViewRequested, this, &ChartView::ShowWholeView);
     connect(tools_, &ChartTools::PictureRequested, this, &ChartView::PictureRequested);
     connect(tools_, &ChartTools::CopyRequested, this, &ChartView::CopyPoints);
 }
@@ -100,6 +101,14 @@ QColor ChartView::SeriesColour(int i) const {
     return plot_->SeriesColour(i);
 }
 
+void ChartView::SetSeriesOutline(int i, const QColor& outline) {
+    plot_->SetSeriesOutline(i, outline);
+}
+
+QColor ChartView::SeriesOutline(int i) const {
+    return plot_->SeriesOutline(i);
+}
+
 void ChartView::SetSeriesQuantity(int i, const SeriesQuantity& quantity) {
     quantities_.at(static_cast<std::size_t>(i)) = quantity;
     plot_->SetSeriesName(i, quantity.name);  // the legend's text
@@ -113,8 +122,64 @@ void ChartView::SetFullVerticalView(const AxisSpan& span) {
     fixedY_ = span;
 }
 
+void ChartView::SetViewFloor(double floor) {
+    floor_ = floor;
+}
+
+void ChartView::SetGuides(std::vector<LevelLine> guides) {
+    guides_ = std::move(guides);
+    DrawGuides();
+}
+
+void ChartView::SetGuidesShown(bool shown) {
+    guidesShown_ = shown;
+    DrawGuides();
+    Refresh();
+}
+
+void ChartView::DrawGuides() {
+    plot_->ClearGuides();
+    if (!guidesShown_) return;
+    for (const LevelLine& guide : guides_) plot_->AddGuide(Q(guide.label), guide.x, guide.y);
+}
+
+int ChartView::GuideCount() const {
+    return plot_->GuideCount();
+}
+
+QString ChartView::GuideLabel(int i) const {
+    return plot_->GuideLabel(i);
+}
+
 void ChartView::SetLegendVisible(bool visible) {
+    legendWanted_ = visible;
     plot_->SetLegendVisible(visible);
+}
+
+void ChartView::SetExtraSeries(std::vector<ExtraSeries> series) {
+    tools_->HideReadout();
+    plot_->RemoveLastSeries(extraCount_);
+    quantities_.resize(quantities_.size() - static_cast<std::size_t>(extraCount_));
+    extraCount_ = 0;
+    bool anyInLegend = false;
+    for (const ExtraSeries& extra : series) {
+        const int i = plot_->AddSeries(extra.legend, extra.colour);
+        plot_->SetSeriesStyle(i, extra.style, 1.5);
+        plot_->SetSeriesInLegend(i, !extra.legend.empty());
+        plot_->AddPoints(i, extra.points.x, extra.points.y);
+        quantities_.push_back(extra.quantity);
+        anyInLegend = anyInLegend || !extra.legend.empty();
+        ++extraCount_;
+    }
+    plot_->SetLegendVisible(legendWanted_ || anyInLegend);
+}
+
+void ChartView::SetLegendPlace(Qt::Alignment place) {
+    plot_->SetLegendPlace(place);
+}
+
+QStringList ChartView::LegendTexts() const {
+    return plot_->LegendTexts();
 }
 
 QString ChartView::Title() const {
@@ -153,12 +218,33 @@ void ChartView::showEvent(QShowEvent* event) {
     if (stale_) Replot();
 }
 
+void ChartView::ShowWholeView() {
+    if (stale_) Replot();
+    if (!plot_->AnyPoints()) return;
+    tools_->HideReadout();
+    FitView();
+    plot_->Redraw();
+}
+
+void ChartView::FitView() {
+    plot_->FitToPoints();
+    if (fixedY_) plot_->SetVerticalView(*fixedY_);
+    // The guides' labels stand on their lines: the edges at the view's ends need room.
+    if (plot_->GuideCount() > 0 && !plot_->LeftAxisLogarithmic()) {
+        const AxisSpan y = VerticalView();
+        const double margin = 0.05 * (y.upper - y.lower);
+        plot_->SetVerticalView({y.lower - margin, y.upper + margin});
+    }
+}
+
 void ChartView::Replot() {
     stale_ = false;
     tools_->HideReadout();
     if (plot_->AnyPoints()) {
-        plot_->FitToPoints();
-        if (fixedY_) plot_->SetVerticalView(*fixedY_);
+        FitView();
+        if (const AxisSpan y = VerticalView(); floor_ && y.lower < *floor_ && y.upper > *floor_) {
+            plot_->SetVerticalView({*floor_, y.upper});
+        }
         fullX_ = HorizontalView();
         fullY_ = VerticalView();
     } else if (fullX_ && fullY_) {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 #include <span>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "views/chart_readout.h"
+#include "views/level_lines.h"
 #include "views/plot_adapter.h"
 
 class QLabel;
@@ -19,6 +21,17 @@ class QMenu;
 namespace fermi::window {
 
 class ChartTools;
+
+// A series drawn after the chart's own in a colour and dash of its own (a result being
+// compared): read out and copied like the chart's own, named in the legend by `legend`
+// (no entry when empty).
+struct ExtraSeries {
+    SeriesQuantity quantity;
+    std::string legend;
+    QColor colour;
+    Qt::PenStyle style = Qt::DashLine;
+    SeriesData points;
+};
 
 // A line chart with a title bar, two axis titles and series addressed by index; the
 // window speaks to charts through it. The plot itself is drawn by its PlotAdapter, the
@@ -53,13 +66,39 @@ class ChartView final : public QWidget {
     double PointX(int i, int point) const;
     double PointY(int i, int point) const;
     QColor SeriesColour(int i) const;
+    /// Draws series i over a wider line of the outline colour, keeping its own colour.
+    void SetSeriesOutline(int i, const QColor& outline);
+    /// The outline of series i; invalid when it has none.
+    QColor SeriesOutline(int i) const;
     /// How series i is named (also in the legend) and written in the readout and the copy.
     void SetSeriesQuantity(int i, const SeriesQuantity& quantity);
     /// Shows or hides series i together with its legend entry.
     void SetSeriesShown(int i, bool shown);
     void SetLegendVisible(bool visible);
+    /// Where in the plot the legend stands (the right side's middle unless set).
+    void SetLegendPlace(Qt::Alignment place);
     /// The left axis' range in the full view; without one the view fits the points.
     void SetFullVerticalView(const AxisSpan& span);
+    /// The full view's left axis starts no lower than floor (the points below stay, a
+    /// zoom-out or the whole view away).
+    void SetViewFloor(double floor);
+
+    /// Replaces the extra series drawn after the chart's own; the legend shows while any
+    /// has an entry in it. Call Refresh to fit the view to them.
+    void SetExtraSeries(std::vector<ExtraSeries> series);
+    int ExtraSeriesCount() const { return extraCount_; }
+    /// The texts of the legend's entries, in order.
+    QStringList LegendTexts() const;
+
+    /// Lines drawn beside the series as thin labelled dashes (levels, edges): no series,
+    /// so neither read out nor copied. They replace the earlier ones; shown when the
+    /// guides are switched on.
+    void SetGuides(std::vector<LevelLine> guides);
+    void SetGuidesShown(bool shown);
+    bool GuidesShown() const { return guidesShown_; }
+    /// The guides drawn now and their labels.
+    int GuideCount() const;
+    QString GuideLabel(int i) const;
 
     QString Title() const;
     QString BottomAxisTitle() const;
@@ -68,6 +107,8 @@ class ChartView final : public QWidget {
     /// The text of a left-axis label at value, as the chart draws it.
     QString LeftAxisLabel(double value) const;
 
+    /// Fits the axes to every point, below the view floor too, and redraws.
+    void ShowWholeView();
     /// Fits the axes to the points (the full view) and redraws; a hidden chart redraws
     /// when next shown. Without points the axes return to the last full view.
     void Refresh();
@@ -90,7 +131,7 @@ class ChartView final : public QWidget {
     bool SavePicture(const QString& fileName);
     /// Whether a file name's extension names a picture kind SavePicture writes.
     static bool IsPictureName(const QString& fileName);
-    /// The context menu with its two commands.
+    /// The context menu with its commands; the window may add its own.
     QMenu* ContextMenu() const;
     /// The plotting area, which takes the mouse.
     QWidget* PlotArea() const;
@@ -108,6 +149,8 @@ class ChartView final : public QWidget {
 
   private:
     void Replot();
+    void FitView();
+    void DrawGuides();
 
     QLabel* title_;
     PlotAdapter* plot_;
@@ -115,6 +158,11 @@ class ChartView final : public QWidget {
     ChartTools* tools_;
     bool stale_ = false;
     std::optional<AxisSpan> fullX_, fullY_, fixedY_;
+    std::optional<double> floor_;
+    std::vector<LevelLine> guides_;
+    bool guidesShown_ = true;
+    int extraCount_ = 0;
+    bool legendWanted_ = false;
 };
 
 }  // namespace fermi::window

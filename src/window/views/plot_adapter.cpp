@@ -67,6 +67,45 @@ QSharedPointer<QCPGraphDataContainer> ContainerOf(std::span<const double> x,
 
 const QString kOverlay = QStringLiteral("overlay");
 
+// A line series that can be drawn over a wider line of another colour, its outline.
+class OutlinedGraph final : public QCPGraph {
+  public:
+    using QCPGraph::QCPGraph;
+    void SetOutline(const QColor& outline) { outline_ = outline; }
+    QColor Outline() const { return outline_; }
+
+  protected:
+    void draw(QCPPainter* painter) override {
+        if (outline_.isValid()) {
+            const QPen own = pen();
+            QPen wide(outline_, std::max<qreal>(own.widthF(), 1) + 2);
+            wide.setCapStyle(Qt::RoundCap);
+            wide.setJoinStyle(Qt::RoundJoin);
+            setPen(wide);
+            QCPGraph::draw(painter);
+            setPen(own);
+        }
+        QCPGraph::draw(painter);
+    }
+    void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override {
+        if (outline_.isValid()) {
+            painter->setPen(QPen(outline_, std::max<qreal>(pen().widthF(), 1) + 2));
+            painter->drawLine(
+                QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y()));
+        }
+        QCPGraph::drawLegendIcon(painter, rect);
+    }
+
+  private:
+    QColor outline_;
+};
+
+// Guides: thin, dark and dashed, readable on every chart background; the labels sit on
+// their lines in a pale box, alternately at two distances from the left edge so that
+// neighbouring levels do not hide each other's label.
+const QColor kGuideColour(40, 40, 40);
+constexpr double kGuideLabelPlaces[] = {0.01, 0.14};
+
 }  // namespace
 
 PlotAdapter::PlotAdapter(QWidget* parent, const QString& objectName)
@@ -94,6 +133,8 @@ PlotAdapter::PlotAdapter(QWidget* parent, const QString& objectName)
     connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* event) {
         emit MouseMoved(event->position(), event->buttons() != Qt::NoButton);
     });
+    connect(plot_->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+            &PlotAdapter::PlaceGuideLabels);
     plot_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(plot_, &QWidget::customContextMenuRequested, this, &PlotAdapter::ContextMenuRequested);
 }
@@ -141,8 +182,23 @@ void PlotAdapter::SetTextFont(const QFont& font) {
 void PlotAdapter::SetLegendVisible(bool visible) {
     plot_->legend->setVisible(visible);
     plot_->legend->setBrush(QColor(255, 255, 255, 200));
-    // Curves run along the top and the bottom; the middle of the right side stays freest.
-    plot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    plot_->axisRect()->insetLayout()->setInsetAlignment(0, legendPlace_);
+}
+
+void PlotAdapter::SetLegendPlace(Qt::Alignment place) {
+    legendPlace_ = place;
+    plot_->axisRect()->insetLayout()->setInsetAlignment(0, legendPlace_);
+}
+
+QStringList PlotAdapter::LegendTexts() const {
+    QStringList texts;
+    if (!plot_->legend->visible()) return texts;
+    for (int i = 0; i < plot_->legend->itemCount(); ++i) {
+        if (auto* item = qobject_cast<QCPPlottableLegendItem*>(plot_->legend->item(i))) {
+            texts << item->plottable()->name();
+        }
+    }
+    return texts;
 }
 
 void PlotAdapter::EnableZoomAndPan() {
@@ -152,22 +208,55 @@ void PlotAdapter::EnableZoomAndPan() {
 }
 
 int PlotAdapter::AddSeries(std::string_view name, const QColor& colour) {
-    QCPGraph* graph = plot_->addGraph();
+    QCPGraph* graph = new OutlinedGraph(plot_->xAxis, plot_->yAxis);
     graph->setName(Q(name));
     graph->setObjectName(Q(name));
     graph->setPen(QPen(colour));
     graph->setLineStyle(QCPGraph::lsLine);
     graph->setScatterStyle(QCPScatterStyle::ssNone);
     graph->setAdaptiveSampling(true);
-    return plot_->graphCount() - 1;
+    series_.push_back(graph);
+    return static_cast<int>(series_.size()) - 1;
+}
+
+void PlotAdapter::RemoveLastSeries(int count) {
+    for (; count > 0 && !series_.empty(); --count) {
+        plot_->removeGraph(series_.back());
+        series_.pop_back();
+    }
+}
+
+void PlotAdapter::SetSeriesStyle(int i, Qt::PenStyle style, double width) {
+    QCPGraph* graph = series_.at(static_cast<std::size_t>(i));
+    QPen pen = graph->pen();
+    pen.setStyle(style);
+    pen.setWidthF(width);
+    graph->setPen(pen);
+}
+
+void PlotAdapter::SetSeriesInLegend(int i, bool inLegend) {
+    QCPGraph* graph = series_.at(static_cast<std::size_t>(i));
+    if (inLegend) {
+        graph->addToLegend();
+    } else {
+        graph->removeFromLegend();
+    }
+}
+
+void PlotAdapter::SetSeriesOutline(int i, const QColor& outline) {
+    static_cast<OutlinedGraph*>(series_.at(static_cast<std::size_t>(i)))->SetOutline(outline);
+}
+
+QColor PlotAdapter::SeriesOutline(int i) const {
+    return static_cast<const OutlinedGraph*>(series_.at(static_cast<std::size_t>(i)))->Outline();
 }
 
 int PlotAdapter::SeriesCount() const {
-    return plot_->graphCount();
+    return static_cast<int>(series_.size());
 }
 
 void PlotAdapter::ClearSeries(int i) {
-    plot_->graph(i)->data()->clear();
+    series_.at(static_cast<std::size_t>(i))->data()->clear();
 }
 
 void PlotAdapter::AddPoints(int i, std::span<const double> x, std::span<const double> y) {
@@ -175,31 +264,31 @@ void PlotAdapter::AddPoints(int i, std::span<const double> x, std::span<const do
     for (std::size_t k = 0; k < x.size(); ++k) {
         points[static_cast<qsizetype>(k)] = QCPGraphData(x[k], y[k]);
     }
-    plot_->graph(i)->data()->add(points, true);
+    series_.at(static_cast<std::size_t>(i))->data()->add(points, true);
 }
 
 int PlotAdapter::PointCount(int i) const {
-    return plot_->graph(i)->data()->size();
+    return series_.at(static_cast<std::size_t>(i))->data()->size();
 }
 
 double PlotAdapter::PointX(int i, int point) const {
-    return plot_->graph(i)->data()->at(point)->key;
+    return series_.at(static_cast<std::size_t>(i))->data()->at(point)->key;
 }
 
 double PlotAdapter::PointY(int i, int point) const {
-    return plot_->graph(i)->data()->at(point)->value;
+    return series_.at(static_cast<std::size_t>(i))->data()->at(point)->value;
 }
 
 QColor PlotAdapter::SeriesColour(int i) const {
-    return plot_->graph(i)->pen().color();
+    return series_.at(static_cast<std::size_t>(i))->pen().color();
 }
 
 void PlotAdapter::SetSeriesName(int i, std::string_view name) {
-    plot_->graph(i)->setName(Q(name));
+    series_.at(static_cast<std::size_t>(i))->setName(Q(name));
 }
 
 void PlotAdapter::SetSeriesShown(int i, bool shown) {
-    QCPGraph* graph = plot_->graph(i);
+    QCPGraph* graph = series_.at(static_cast<std::size_t>(i));
     graph->setVisible(shown);
     if (shown) {
         graph->addToLegend();
@@ -209,23 +298,23 @@ void PlotAdapter::SetSeriesShown(int i, bool shown) {
 }
 
 bool PlotAdapter::SeriesShown(int i) const {
-    return plot_->graph(i)->visible();
+    return series_.at(static_cast<std::size_t>(i))->visible();
 }
 
 bool PlotAdapter::AnyPoints() const {
-    for (int i = 0; i < plot_->graphCount(); ++i) {
-        if (!plot_->graph(i)->data()->isEmpty()) return true;
+    for (const QCPGraph* graph : series_) {
+        if (!graph->data()->isEmpty()) return true;
     }
     return false;
 }
 
 std::vector<SeriesData> PlotAdapter::Points(bool shownOnly) const {
     std::vector<SeriesData> points;
-    for (int i = 0; i < plot_->graphCount(); ++i) {
-        if (shownOnly && !SeriesShown(i)) {
+    for (const QCPGraph* graph : series_) {
+        if (shownOnly && !graph->visible()) {
             points.emplace_back();
         } else {
-            points.push_back(PointsOf(*plot_->graph(i)->data()));
+            points.push_back(PointsOf(*graph->data()));
         }
     }
     return points;
@@ -250,6 +339,65 @@ QString PlotAdapter::LeftAxisLabel(double value) const {
     return QLocale().toString(value, 'g');
 }
 
+void PlotAdapter::AddGuide(const QString& label, std::span<const double> x,
+                           std::span<const double> y) {
+    auto* line = new QCPGraph(plot_->xAxis, plot_->yAxis);
+    line->setName(label);
+    line->removeFromLegend();
+    line->setPen(QPen(kGuideColour, 1, Qt::DashLine));
+    line->setLineStyle(QCPGraph::lsLine);
+    line->setScatterStyle(QCPScatterStyle::ssNone);
+    line->setAdaptiveSampling(true);
+    line->setData(ContainerOf(x, y));
+    auto* text = new QCPItemText(plot_);
+    text->setText(label);
+    text->setColor(kGuideColour);
+    text->setBrush(QColor(255, 255, 255, 200));
+    text->setPadding(QMargins(2, 0, 2, 0));
+    QFont font = plot_->xAxis->tickLabelFont();
+    font.setPixelSize(10);
+    text->setFont(font);
+    text->setPositionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    text->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
+    text->position->setTypeY(QCPItemPosition::ptPlotCoords);
+    text->setClipToAxisRect(true);
+    guides_.push_back({line, text});
+    PlaceGuideLabels();
+}
+
+void PlotAdapter::ClearGuides() {
+    for (const Guide& guide : guides_) {
+        plot_->removeItem(guide.label);
+        plot_->removeGraph(guide.line);
+    }
+    guides_.clear();
+}
+
+int PlotAdapter::GuideCount() const {
+    return static_cast<int>(guides_.size());
+}
+
+QString PlotAdapter::GuideLabel(int i) const {
+    return guides_.at(static_cast<std::size_t>(i)).label->text();
+}
+
+// Each label stands on its line where the line enters the view (or where the line
+// begins, when that lies inside the view).
+void PlotAdapter::PlaceGuideLabels() {
+    const QCPRange view = plot_->xAxis->range();
+    for (std::size_t i = 0; i < guides_.size(); ++i) {
+        const Guide& guide = guides_[i];
+        const double place = kGuideLabelPlaces[i % std::size(kGuideLabelPlaces)];
+        const double x = view.lower + place * view.size();
+        const QCPGraphDataContainer& data = *guide.line->data();
+        if (data.isEmpty()) continue;
+        auto at = data.findBegin(x, false);
+        if (at == data.constEnd()) at = data.constEnd() - 1;
+        guide.label->position->setCoords(std::max(place, (at->key - view.lower) / view.size()),
+                                         at->value);
+    }
+}
+
 void PlotAdapter::FitToPoints() {
     plot_->rescaleAxes();
     if (LeftAxisLogarithmic()) FitLogarithmicRange();
@@ -260,9 +408,9 @@ void PlotAdapter::FitToPoints() {
 void PlotAdapter::FitLogarithmicRange() {
     QCPRange range;
     bool any = false;
-    for (int i = 0; i < plot_->graphCount(); ++i) {
+    for (const QCPGraph* graph : series_) {
         bool found = false;
-        const QCPRange r = plot_->graph(i)->getValueRange(found, QCP::sdPositive);
+        const QCPRange r = graph->getValueRange(found, QCP::sdPositive);
         if (!found) continue;
         range = any ? QCPRange(std::min(range.lower, r.lower), std::max(range.upper, r.upper)) : r;
         any = true;

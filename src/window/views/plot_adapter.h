@@ -8,12 +8,15 @@
 #include <QPointF>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "views/chart_readout.h"
 
+class QCPGraph;
+class QCPItemText;
 class QCPItemTracer;
 class QCustomPlot;
 class QPaintDevice;
@@ -63,10 +66,23 @@ class PlotAdapter final : public QObject {
     void SetBackground(const QBrush& brush);
     void SetTextFont(const QFont& font);
     void SetLegendVisible(bool visible);
+    /// Where in the plot the legend stands (the right side's middle unless set).
+    void SetLegendPlace(Qt::Alignment place);
+    QStringList LegendTexts() const;
     /// Lets the wheel zoom and a drag pan both axes.
     void EnableZoomAndPan();
 
     int AddSeries(std::string_view name, const QColor& colour);
+    /// Removes the last count series.
+    void RemoveLastSeries(int count);
+    /// Draws series i in a dash pattern and width of its own.
+    void SetSeriesStyle(int i, Qt::PenStyle style, double width);
+    /// Whether series i has an entry in the legend (while shown).
+    void SetSeriesInLegend(int i, bool inLegend);
+    /// Draws series i over a wider line of the outline colour, so that it stands out on
+    /// any background while keeping its own colour.
+    void SetSeriesOutline(int i, const QColor& outline);
+    QColor SeriesOutline(int i) const;
     int SeriesCount() const;
     void ClearSeries(int i);
     void AddPoints(int i, std::span<const double> x, std::span<const double> y);
@@ -88,7 +104,15 @@ class PlotAdapter final : public QObject {
     bool LeftAxisLogarithmic() const;
     QString LeftAxisLabel(double value) const;
 
-    /// Fits both axes to the points (on a logarithmic axis, to the drawable ones).
+    /// Adds a guide: a thin dashed line that is no series (neither read out nor copied),
+    /// labelled where it enters the view on the left. x ascends; y has x's length.
+    void AddGuide(const QString& label, std::span<const double> x, std::span<const double> y);
+    void ClearGuides();
+    int GuideCount() const;
+    QString GuideLabel(int i) const;
+
+    /// Fits both axes to the points and guides (on a logarithmic axis, to the drawable
+    /// points).
     void FitToPoints();
     AxisSpan HorizontalView() const;
     AxisSpan VerticalView() const;
@@ -123,9 +147,20 @@ class PlotAdapter final : public QObject {
 
   private:
     void FitLogarithmicRange();
+    void PlaceGuideLabels();
+
+    // A guide's line and its label.
+    struct Guide {
+        QCPGraph* line;
+        QCPItemText* label;
+    };
 
     QCustomPlot* plot_;
     QCPItemTracer* marker_;
+    // Curves run along the top and the bottom; the middle of the right side stays freest.
+    Qt::Alignment legendPlace_ = Qt::AlignRight | Qt::AlignVCenter;
+    std::vector<QCPGraph*> series_;
+    std::vector<Guide> guides_;
 };
 
 }  // namespace fermi::window

@@ -20,6 +20,8 @@ void MainWindow::ClearAllSeries() {
     fermiPage->fermiChart->ClearSeries(0);
     densityPage->logDensityChart->ClearSeries(0);
     densityPage->logDensityChart->ClearSeries(1);
+    fermiPage->fermiChart->SetGuides({});
+    shownRows_.clear();
     for (ChartView* chart :
          {densityPage->linearDensityChart, fermiPage->fermiChart, densityPage->logDensityChart})
         chart->Refresh();

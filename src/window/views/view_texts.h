@@ -9,6 +9,18 @@ namespace fermi::window {
 
 inline constexpr std::string_view kSavePictureItem = "画像として保存...";
 inline constexpr std::string_view kCopyPointsItem = "データをコピー";
+inline constexpr std::string_view kWholeViewItem = "全体表示";
+inline constexpr std::string_view kShowLevelsItem = "バンド端と準位を表示";
+
+inline constexpr std::string_view kCompareAddItem = "比較に追加";
+inline constexpr std::string_view kCompareLoadItem = "比較用に読み込み...";
+inline constexpr std::string_view kCompareRemoveMenuText = "比較から外す";
+inline constexpr std::string_view kCompareClearItem = "比較をすべて消去";
+inline constexpr std::string_view kCompareNothing =
+    "比較に追加する結果がありません。実行するか、結果ファイルを読み込んでください。";
+inline constexpr std::string_view kCompareFull =
+    "比較できるのは8件までです。「比較から外す」で減らしてから追加してください。";
+inline constexpr std::string_view kReferenceSeparator = "：";
 
 inline constexpr std::string_view kPictureDialogExt = "png";
 inline constexpr std::string_view kPictureDialogFilter =

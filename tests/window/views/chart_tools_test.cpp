@@ -149,6 +149,8 @@ class ChartToolsTest : public testing::UiFixture {
             if (Fixed(1000 / c->PointX(series, p), 1) == gridCell(0, row)) point = p;
         }
         QVERIFY(point >= 0);
+        // The logarithmic chart's view starts at 1 m⁻³; the whole view reaches lower holes.
+        if (c->PointY(series, point) < c->VerticalView().lower) chooseFromMenu(c, "WholeView");
 
         MoveMouse(c->PlotArea(), c->PointPosition(series, point));
 
@@ -276,6 +278,56 @@ class ChartToolsTest : public testing::UiFixture {
         QApplication::processEvents();
         QCOMPARE(c->HorizontalView(), fullX);
         QCOMPARE(c->VerticalView(), fullY);
+    }
+
+    // Hole densities reach far below 1 m⁻³ at the lowest temperatures; the view starts at
+    // 1 m⁻³ and the whole view reaches them.
+    void log_view_starts_at_one_and_whole_view_reaches_below() {
+        setTemperatures("10", "100", "1");
+        run();
+        ChartView* c = form().densityPage->logDensityChart;
+        showChart(c);
+        double lowest = 1;
+        for (int p = 0; p < c->PointCount(1); ++p) lowest = std::min(lowest, c->PointY(1, p));
+        QVERIFY(lowest < 1e-100);
+        QCOMPARE(c->VerticalView().lower, 1.0);
+
+        chooseFromMenu(c, "WholeView");
+        QCOMPARE(c->VerticalView().lower, lowest);
+        QCOMPARE(c->LeftAxisLogarithmic(), true);
+
+        QTest::mouseDClick(c->PlotArea(), Qt::LeftButton, Qt::NoModifier, c->PlotRect().center());
+        QCOMPARE(c->VerticalView().lower, 1.0);
+    }
+
+    void fermi_chart_shows_band_edges_and_levels_until_switched_off() {
+        ChartView* c = form().fermiPage->fermiChart;
+        auto labels = [c] {
+            QStringList texts;
+            for (int i = 0; i < c->GuideCount(); ++i) texts << c->GuideLabel(i);
+            return texts;
+        };
+        setTemperatures("10", "100", "1");
+        run();
+        showChart(c);
+        QCOMPARE(labels(), (QStringList{"Ec", "Ed (Sb)", "Ev"}));
+        QCOMPARE(c->SeriesColour(0), QColor(Qt::white));  // outlined, keeping its colour
+        QVERIFY(c->SeriesOutline(0).isValid());
+        // The levels are guides, not data: the copy holds the Fermi level only.
+        QVERIFY(c->PointsText().startsWith(QStringLiteral("T (K)\t1000/T\tフェルミ準位 (eV)\n")));
+        const ChartView::AxisSpan withLevels = c->VerticalView();
+        QVERIFY(withLevels.lower < 0);  // Ev = 0 in view, with room for its label
+
+        chooseFromMenu(c, "ShowLevels");
+        QCOMPARE(labels(), QStringList());
+        QVERIFY(c->VerticalView().lower > 0.4);
+        run();
+        QCOMPARE(labels(), QStringList());
+
+        chooseFromMenu(c, "ShowLevels");
+        QCOMPARE(labels(), (QStringList{"Ec", "Ed (Sb)", "Ev"}));
+        click(form().clearButton);
+        QCOMPARE(labels(), QStringList());
     }
 
     void picture_is_written_in_the_chosen_kind_data() {

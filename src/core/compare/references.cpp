@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "compare/references.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+
+#include "calc/number_text.h"
+#include "conditions/conditions.h"
+#include "files/file_errors.h"
+#include "files/ke9_file.h"
+#include "files/kek_file.h"
+
+namespace fermi {
+namespace {
+
+std::string Concentration(double value, double perCubicCentimetre) {
+    return FloatToStr(static_cast<double>(static_cast<long double>(value) / perCubicCentimetre));
+}
+
+bool EndsWithKe9(std::string_view path) {
+    if (path.size() < 4) return false;
+    std::string end(path.substr(path.size() - 4));
+    std::transform(end.begin(), end.end(), end.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return end == ".ke9";
+}
+
+std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+Reference MakeReference(std::string label, std::span<const double> temperature,
+                        std::span<const double> fermi, std::span<const double> electron,
+                        std::span<const double> hole) {
+    Reference r{std::move(label), {}};
+    const std::size_t n =
+        std::min({temperature.size(), fermi.size(), electron.size(), hole.size()});
+    r.points.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!(temperature[i] > 0) || !std::isfinite(temperature[i])) continue;
+        r.points.push_back({1000 / temperature[i], electron[i], hole[i], fermi[i]});
+    }
+    std::stable_sort(r.points.begin(), r.points.end(),
+                     [](const PlotPoint& a, const PlotPoint& b) { return a.x < b.x; });
+    return r;
+}
+
+bool ReferenceList::Add(Reference reference) {
+    if (Full()) return false;
+    std::size_t slot = 0;
+    while (std::any_of(entries_.begin(), entries_.end(),
+                       [slot](const Entry& e) { return e.slot == slot; })) {
+        ++slot;
+    }
+    entries_.push_back({std::move(reference), slot});
+    return true;
+}
+
+void ReferenceList::Remove(std::size_t i) {
+    if (i < entries_.size()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+SeriesData ColumnPoints(const Reference& reference, ReferenceColumn column, bool logarithmic) {
+    SeriesData data;
+    data.x.reserve(reference.points.size());
+    data.y.reserve(reference.points.size());
+    for (const PlotPoint& p : reference.points) {
+        const double y = column == ReferenceColumn::Electron ? p.electron
+                         : column == ReferenceColumn::Hole   ? p.hole
+                                                             : p.fermi;
+        if (logarithmic && !LogDrawable(y)) continue;
+        data.x.push_back(p.x);
+        data.y.push_back(y);
+    }
+    return data;
+}
+
+std::string ResultLabel(const FileParameters& p, double perCubicCentimetre,
+                        std::int32_t donorSpecies, std::int32_t acceptorSpecies) {
+    const ConditionInfo* condition = FindCondition(p.ConditionKind);
+    if (!condition) return "条件なし";
+    std::vector<std::string> dopants;
+    auto first = [&](bool donor, std::int32_t code, double energy, double density) {
+        const SpeciesInfo* species = FindSpecies(donor, code);
+        const std::string name =
+            species ? std::string(SpeciesSymbol(*species)) : FloatToStr(energy) + " meV";
+        dopants.push_back(name + " " + Concentration(density, perCubicCentimetre));
+    };
+    auto second = [&](double energy, double density) {
+        dopants.push_back(FloatToStr(energy) + " meV " +
+                          Concentration(density, perCubicCentimetre));
+    };
+    if (condition->donor1) first(true, donorSpecies, p.DeltaEd1, p.Nd1);
+    if (condition->donor2) second(p.DeltaEd2, p.Nd2);
+    if (condition->acceptor1) first(false, acceptorSpecies, p.DeltaEa1, p.Na1);
+    if (condition->acceptor2) second(p.DeltaEa2, p.Na2);
+    std::string label = "条件" + std::to_string(p.ConditionKind) + " ";
+    for (std::size_t i = 0; i < dopants.size(); ++i) {
+        if (i > 0) label += ", ";
+        label += dopants[i];
+    }
+    return label + " cm⁻³";
+}
+
+Reference ReadReferenceFile(const std::string& path, const TCalcState& current) {
+    // The file is put into a record of its own, so the current result stays as it is.
+    TCalcState scratch;
+    scratch.BaseMaterial = current.BaseMaterial;
+    scratch.Eg0 = current.Eg0;
+    scratch.VarshniAlpha = current.VarshniAlpha;
+    scratch.VarshniBeta = current.VarshniBeta;
+    scratch.MeRatio = current.MeRatio;
+    scratch.MhRatio = current.MhRatio;
+    LoadedResult loaded;
+    FileParameters parameters;
+    if (EndsWithKe9(path)) {
+        parameters = ReadKe9File(path, FileParameters::From(current));
+        loaded = ApplyKe9File(scratch, parameters);
+    } else {
+        const KekFile file = ReadKekFile(path);
+        parameters = file.parameters;
+        loaded = ApplyKekFile(scratch, file);
+    }
+    std::string label =
+        ResultLabel(parameters, 1, parameters.DonorSpecies, parameters.AcceptorSpecies);
+    return {label + " (" + BaseName(path) + ")", std::move(loaded.points)};
+}
+
+std::optional<Reference> LoadReferenceFile(ReferenceHost& host, const TCalcState& current) {
+    for (;;) {
+        const std::optional<std::string> name = host.AskReferenceFile();
+        if (!name) return std::nullopt;
+        try {
+            return ReadReferenceFile(*name, current);
+        } catch (const FileOpenError& e) {
+            if (!host.AskRetry(e.what())) return std::nullopt;
+        }
+    }
+}
+
+}  // namespace fermi

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "compare/references.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+#include "../files/file_test_support.h"
+#include "files/file_errors.h"
+#include "files/ke9_file.h"
+#include "files/kek_file.h"
+
+namespace fermi {
+namespace {
+
+using testing_files::ShortRun;
+
+std::vector<std::size_t> Slots(const ReferenceList& list) {
+    std::vector<std::size_t> slots;
+    for (const ReferenceList::Entry& e : list.Entries()) slots.push_back(e.slot);
+    return slots;
+}
+
+TEST(ReferenceList, holds_eight_and_keeps_each_slot_while_others_go) {
+    ReferenceList list;
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(list.Add({std::to_string(i), {}}));
+    EXPECT_TRUE(list.Full());
+    EXPECT_FALSE(list.Add({"ninth", {}}));
+    EXPECT_EQ(list.Size(), 8u);
+
+    list.Remove(2);
+    list.Remove(0);
+    list.Remove(99);
+    EXPECT_EQ(Slots(list), (std::vector<std::size_t>{1, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(list.Entries()[0].reference.label, "1");
+    // New references take the freed colours, lowest first, and go to the end.
+    EXPECT_TRUE(list.Add({"a", {}}));
+    EXPECT_TRUE(list.Add({"b", {}}));
+    EXPECT_EQ(Slots(list), (std::vector<std::size_t>{1, 3, 4, 5, 6, 7, 0, 2}));
+    list.Clear();
+    EXPECT_EQ(list.Size(), 0u);
+}
+
+TEST(MakeReference, orders_columns_by_x_and_leaves_out_temperatures_without_one) {
+    const std::vector<double> t{300, 0, 100, 200};
+    const std::vector<double> ef{0.3, 9, 0.1, 0.2};
+    const std::vector<double> n{3e20, 9, 1e20, 2e20};
+    const std::vector<double> p{3, 9, 1, 2};
+    const Reference r = MakeReference("参照解", t, ef, n, p);
+    EXPECT_EQ(r.label, "参照解");
+    ASSERT_EQ(r.points.size(), 3u);
+    EXPECT_EQ(r.points[0].x, 1000.0 / 300);
+    EXPECT_EQ(r.points[0].fermi, 0.3);
+    EXPECT_EQ(r.points[2].x, 1000.0 / 100);
+    EXPECT_EQ(r.points[2].electron, 1e20);
+    EXPECT_EQ(r.points[2].hole, 1);
+
+    const std::vector<double> someZero{0, 0, 0, 2};
+    const SeriesData holes =
+        ColumnPoints(MakeReference("", t, ef, n, someZero), ReferenceColumn::Hole, true);
+    EXPECT_EQ(holes.x, std::vector<double>{1000.0 / 200});  // a density of 0 has no log place
+}
+
+struct LabelCase {
+    const char* name;
+    FileParameters p;
+    double perCubicCentimetre;
+    std::int32_t donor, acceptor;
+    std::string label;
+};
+
+class ResultLabels : public testing::TestWithParam<LabelCase> {};
+
+TEST_P(ResultLabels, name_condition_species_and_concentrations) {
+    const LabelCase& c = GetParam();
+    EXPECT_EQ(ResultLabel(c.p, c.perCubicCentimetre, c.donor, c.acceptor), c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, ResultLabels,
+    testing::Values(
+        LabelCase{
+            "after_a_run_in_m3", {39, 1e22, 0, 0, 0, 0, 0, 0, 1}, 1e6, 1, 1, "条件1 Sb 1E16 cm⁻³"},
+        LabelCase{"from_a_file_in_cm3",
+                  {45, 1e16, 0, 0, 45, 1e15, 0, 0, 2},
+                  1,
+                  2,
+                  1,
+                  "条件2 P 1E16, B 1E15 cm⁻³"},
+        LabelCase{"two_of_each",
+                  {39, 1e16, 100, 2e15, 45, 1e15, 100, 1e15, 4},
+                  1,
+                  1,
+                  1,
+                  "条件4 Sb 1E16, 100 meV 2E15, B 1E15, 100 meV 1E15 cm⁻³"},
+        LabelCase{"species_unknown",
+                  {39, 3.5e16, 0, 0, 0, 0, 0, 0, 1},
+                  1,
+                  0,
+                  0,
+                  "条件1 39 meV 3.5E16 cm⁻³"},
+        LabelCase{"acceptor_only", {0, 0, 0, 0, 160, 1e16, 0, 0, 6}, 1, 1, 4, "条件6 In 1E16 cm⁻³"},
+        LabelCase{"no_condition", {}, 1, 1, 1, "条件なし"}),
+    [](const testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+
+class ReferenceFiles : public testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("fermi-references-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(ReferenceFiles, read_kek_and_ke9_files_as_the_loads_compute_them) {
+    TCalcState run = ShortRun();
+    const std::vector<PlotPoint> expected = PlotRows(run);
+    const std::string kek = Write("short.kek", KekFileBytes(run, RunInputs{}.dopants));
+    const std::string ke9 = Write("SHORT.KE9", Ke9FileBytes(run, RunInputs{}.dopants));
+    TCalcState current;  // a record with nothing in it stays so
+
+    for (const std::string& path : {kek, ke9}) {
+        const Reference r = ReadReferenceFile(path, current);
+        ASSERT_EQ(r.points.size(), expected.size()) << path;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(r.points[i].x, expected[i].x);
+            EXPECT_EQ(r.points[i].fermi, expected[i].fermi);
+            EXPECT_EQ(r.points[i].electron, expected[i].electron);
+            EXPECT_EQ(r.points[i].hole, expected[i].hole);
+        }
+    }
+    EXPECT_EQ(ReadReferenceFile(kek, current).label, "条件1 Sb 1E16 cm⁻³ (short.kek)");
+    EXPECT_EQ(ReadReferenceFile(ke9, current).label, "条件1 Sb 1E16 cm⁻³ (SHORT.KE9)");
+    EXPECT_EQ(current.ResultCount, 0);
+    EXPECT_EQ(current.ColumnRows(), 0);
+}
+
+// Answers the file questions from a script and records the retry questions.
+class ScriptedReferenceHost final : public ReferenceHost {
+  public:
+    std::optional<std::string> AskReferenceFile() override {
+        if (files.empty()) return std::nullopt;
+        std::optional<std::string> next = files.front();
+        files.pop_front();
+        return next;
+    }
+    bool AskRetry(std::string_view text) override {
+        retries.emplace_back(text);
+        return retry;
+    }
+    std::deque<std::optional<std::string>> files;
+    std::vector<std::string> retries;
+    bool retry = true;
+};
+
+TEST_F(ReferenceFiles, load_asks_again_after_a_file_that_does_not_open) {
+    TCalcState run = ShortRun();
+    const std::string kek = Write("short.kek", KekFileBytes(run, RunInputs{}.dopants));
+    const std::string missing = (dir_ / "missing.kek").string();
+    ScriptedReferenceHost host;
+    host.files = {missing, kek};
+    const std::optional<Reference> r = LoadReferenceFile(host, TCalcState{});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->points.size(), 9u);
+    ASSERT_EQ(host.retries.size(), 1u);
+    EXPECT_EQ(host.retries[0], FileOpenError(missing).what());
+
+    host.files = {missing};
+    host.retry = false;
+    EXPECT_FALSE(LoadReferenceFile(host, TCalcState{}));
+    host.files = {std::nullopt};
+    EXPECT_FALSE(LoadReferenceFile(host, TCalcState{}));
+}
+
+TEST_F(ReferenceFiles, load_refuses_a_damaged_file_with_the_readers_message) {
+    const std::string bytes = "1\r\n2\r\n";
+    const std::string path = Write("damaged.kek", bytes);
+    std::string readerMessage;
+    try {
+        ParseKekFile(bytes, path);
+    } catch (const FileRefused& e) {
+        readerMessage = e.what();
+    }
+    ASSERT_FALSE(readerMessage.empty());
+    ScriptedReferenceHost host;
+    host.files = {path};
+    try {
+        LoadReferenceFile(host, TCalcState{});
+        FAIL() << "accepted a damaged file";
+    } catch (const FileRefused& e) {
+        EXPECT_EQ(std::string(e.what()), readerMessage);
+    }
+}
+
+}  // namespace
+}  // namespace fermi
