@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The analysis of the largest sweep's result (10,000 rows): reading the rows back from
+// their texts, the regions, the activation-energy fits and the intrinsic region's
+// Arrhenius gap, as the window does after every Run.
+#include <benchmark/benchmark.h>
+
+#include "analysis/activation_fit.h"
+#include "analysis/model_table.h"
+#include "analysis/regimes.h"
+#include "commands/run_command.h"
+#include "largest_sweep.h"
+
+namespace {
+
+const fermi::TCalcState& LargestResult() {
+    static const fermi::TCalcState record = [] {
+        fermi::TCalcState s;
+        s.ConditionKind = 4;
+        fermi::RunCalculation(s, fermi::bench::LargestSweepInputs());
+        return s;
+    }();
+    return record;
+}
+
+void BM_AnalyseResult(benchmark::State& state) {
+    const fermi::TCalcState& s = LargestResult();
+    for (auto _ : state) {
+        const fermi::ResultCurve curve = fermi::CurveOf(s);
+        const fermi::Doping doping = fermi::DopingOf(s, fermi::RecordedUnit::PerCubicMetre);
+        const fermi::RegimeAnalysis regimes = fermi::FindRegimes(curve, doping);
+        const fermi::ActivationAnalysis fit = fermi::FitActivation(curve, doping, regimes);
+        const auto gap = fermi::IntrinsicRegionGap(curve, regimes);
+        benchmark::DoNotOptimize(fit.freezeOutRows);
+        benchmark::DoNotOptimize(gap);
+    }
+    state.counters["rows"] = static_cast<double>(s.ResultCount);
+}
+BENCHMARK(BM_AnalyseResult)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+namespace {
+void BM_ReadCurve(benchmark::State& state) {
+    const fermi::TCalcState& s = LargestResult();
+    for (auto _ : state) {
+        const fermi::ResultCurve curve = fermi::CurveOf(s);
+        benchmark::DoNotOptimize(curve.kelvin.data());
+    }
+}
+BENCHMARK(BM_ReadCurve)->Unit(benchmark::kMillisecond);
+}  // namespace
