@@ -37,14 +37,14 @@ void BM_AnalyseResult(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyseResult)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-namespace {
-void BM_ReadCurve(benchmark::State& state) {
+// The reading of the rows alone, the larger part of the analysis.
+void BM_ReadRows(benchmark::State& state) {
     const fermi::TCalcState& s = LargestResult();
     for (auto _ : state) {
         const fermi::ResultCurve curve = fermi::CurveOf(s);
         benchmark::DoNotOptimize(curve.kelvin.data());
     }
 }
-BENCHMARK(BM_ReadCurve)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRows)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "batch_analysis.h"
 #include "batch_files.h"
 #include "calc/errors.h"
 #include "commands/command_host.h"
@@ -177,7 +178,14 @@ int Run(const Options& given, TCalcState& s, std::ostream& out, std::ostream& er
             v = run.verdict;
         }
         const bool writesFiles = o.saveKek || o.saveKe9 || o.exportFile;
-        if (!writesFiles) {
+        const AnalysisChoice analysis{o.regimes, o.fit, o.model, o.format, o.densityCm3};
+        if (!writesFiles && analysis.Any()) {
+            // A load leaves the concentrations in cm^-3, as they were typed; a Run in m^-3.
+            WriteAnalysis(out, s,
+                          o.load ? RecordedUnit::PerCubicCentimetre : RecordedUnit::PerCubicMetre,
+                          analysis, v.carrier, v.type);
+            FlushOrThrow(out, "標準出力");
+        } else if (!writesFiles) {
             WriteRows(out, s, {o.format, o.allRows, o.diagnostics, o.densityCm3}, v.carrier,
                       v.type);
             FlushOrThrow(out, "標準出力");
