@@ -4,9 +4,7 @@
 // Arrhenius gap, as the window does after every Run.
 #include <benchmark/benchmark.h>
 
-#include "analysis/activation_fit.h"
-#include "analysis/model_table.h"
-#include "analysis/regimes.h"
+#include "analysis/result_analysis.h"
 #include "commands/run_command.h"
 #include "largest_sweep.h"
 
@@ -25,13 +23,8 @@ const fermi::TCalcState& LargestResult() {
 void BM_AnalyseResult(benchmark::State& state) {
     const fermi::TCalcState& s = LargestResult();
     for (auto _ : state) {
-        const fermi::ResultCurve curve = fermi::CurveOf(s);
-        const fermi::Doping doping = fermi::DopingOf(s, fermi::RecordedUnit::PerCubicMetre);
-        const fermi::RegimeAnalysis regimes = fermi::FindRegimes(curve, doping);
-        const fermi::ActivationAnalysis fit = fermi::FitActivation(curve, doping, regimes);
-        const auto gap = fermi::IntrinsicRegionGap(curve, regimes);
-        benchmark::DoNotOptimize(fit.freezeOutRows);
-        benchmark::DoNotOptimize(gap);
+        const fermi::ResultAnalysis a = fermi::AnalyseResult(s, fermi::RecordedUnit::PerCubicMetre);
+        benchmark::DoNotOptimize(a.fit.freezeOutRows);
     }
     state.counters["rows"] = static_cast<double>(s.ResultCount);
 }

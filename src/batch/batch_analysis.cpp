@@ -11,6 +11,7 @@
 #include "analysis/analysis_text.h"
 #include "analysis/model_table.h"
 #include "analysis/regimes.h"
+#include "analysis/result_analysis.h"
 #include "calc/constants.h"
 #include "calc/number_text.h"
 
@@ -107,15 +108,14 @@ struct Findings {
 
 Findings Analyse(const TCalcState& s, RecordedUnit unit, const AnalysisChoice& choice) {
     Findings f;
-    const ResultCurve curve = CurveOf(s);
-    const Doping doping = DopingOf(s, unit);
-    f.regimes = FindRegimes(curve, doping);
-    if (choice.fit) f.fit = FitActivation(curve, doping, f.regimes);
+    const ResultAnalysis a = AnalyseResult(s, unit);
+    f.regimes = a.regimes;
+    f.fit = a.fit;
     if (choice.model) {
         for (double t : ModelTableTemperatures()) f.table.push_back(ModelAt(t));
         f.ni = CompareAt300K();
         f.modelGap = ModelArrheniusGap();
-        f.resultGap = IntrinsicRegionGap(curve, f.regimes);
+        f.resultGap = a.intrinsicGap;
     }
     return f;
 }

@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_text.h"
 #include "calc/constants.h"
+#include "calc/number_text.h"
 #include "calc/run_inputs.h"
 #include "calc/sweep.h"
 
@@ -144,16 +145,16 @@ std::vector<std::string> ModelLines(const NiComparison& ni, const GapFit& modelG
                                     const std::optional<GapFit>& resultGap) {
     const double cm3 = kPerCubicCentimetre;
     std::vector<std::string> lines;
-    lines.push_back("300 K の真性キャリア密度：モデル " + FormatSignificant(ni.model / cm3, 3) +
+    lines.push_back("300 K の真性キャリア密度：モデル " + FormatSignificant(ni.model / cm3, 4) +
                     " cm⁻³、実測（Misiakos・Tsamakis の式）" +
-                    FormatSignificant(ni.measured / cm3, 3) + " cm⁻³（論文の値 " +
+                    FormatSignificant(ni.measured / cm3, 4) + " cm⁻³（論文の値 " +
                     FormatSignificant(ni.quoted / cm3, 3) + " cm⁻³）、比 " +
                     FormatSignificant(ni.ratio, 3) + "。");
     lines.push_back("モデルの有効質量、とくに正孔の質量比 " +
                     FormatSignificant(RunModelConstants().mhRatio, 3) +
                     " が小さいため、300 K の ni はおよそ " + FormatSignificant(ni.model / cm3, 2) +
                     " cm⁻³ になります（実測に合わせるには正孔の質量比がおよそ " +
-                    FormatSignificant(ni.matchingHoleMass, 2) + " 必要です）。");
+                    FormatFixed(ni.matchingHoleMass, 2) + " 必要です）。");
     lines.push_back(GapSentence(modelGap, "モデルの ni"));
     if (resultGap) lines.push_back(GapSentence(*resultGap, "この結果の真性領域"));
     return lines;

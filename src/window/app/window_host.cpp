@@ -166,6 +166,7 @@ void WindowHost::Plot(const std::vector<PlotPoint>& points) {
 }
 
 void MainWindow::run() {
+    resultUnit = RecordedUnit::PerCubicMetre;
     RunCommand(State, *host_);
 }
 void MainWindow::saveKe9File() {
@@ -175,9 +176,11 @@ void MainWindow::saveKekFile() {
     SaveKekFile(State, *host_);
 }
 void MainWindow::loadKe9File() {
+    resultUnit = RecordedUnit::PerCubicCentimetre;
     LoadKe9File(State, *host_);
 }
 void MainWindow::loadKekFile() {
+    resultUnit = RecordedUnit::PerCubicCentimetre;
     LoadKekFile(State, *host_);
 }
 void MainWindow::exportTextFile() {

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string_view>
+
+namespace fermi::window {
+
+// The section of the page "詳細" that lists the regions and the fits.
+inline constexpr std::string_view kAnalysisHeading = "温度領域と活性化エネルギー";
+inline constexpr std::string_view kAnalysisNoResult = "結果がありません。";
+
+// The page "モデル": what the numbers rest on.
+inline constexpr std::string_view kModelPageText = "モデル";
+inline constexpr std::string_view kModelConstantsHeading = "Run の定数（シリコン）";
+inline constexpr std::string_view kModelTableHeading =
+    "バンドギャップ・有効状態密度・真性キャリア密度（cm⁻³）";
+
+}  // namespace fermi::window

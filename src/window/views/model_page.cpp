@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/model_page.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/analysis_text.h"
+#include "app/qt_text.h"
+#include "calc/constants.h"
+#include "views/analysis_texts.h"
+
+namespace fermi::window {
+namespace {
+
+QTableWidgetItem* Cell(const std::string& text, bool right = true) {
+    auto* item = new QTableWidgetItem(Q(text));
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (right) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+QTableWidget* MakeTable(QWidget* parent, const char* name, const QStringList& titles, int rows) {
+    auto* table = new QTableWidget(rows, static_cast<int>(titles.size()), parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setHorizontalHeaderLabels(titles);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(20);
+    table->horizontalHeader()->setFixedHeight(20);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
+    return table;
+}
+
+QLabel* Heading(QWidget* parent, std::string_view text) {
+    auto* label = new QLabel(Q(text), parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+std::string Significant(double v) {
+    return FormatSignificant(v, 4);
+}
+
+}  // namespace
+
+TModelPage::TModelPage(QWidget* parent)
+    : QWidget(parent),
+      constants_(MakeTable(this, "ModelConstantsTable",
+                           {QStringLiteral("定数"), QStringLiteral("値")}, 6)),
+      values_(MakeTable(this, "ModelValuesTable",
+                        {QStringLiteral("T (K)"), QStringLiteral("Eg (eV)"), QStringLiteral("Nc"),
+                         QStringLiteral("Nv"), QStringLiteral("ni モデル"),
+                         QStringLiteral("ni 実測"), QStringLiteral("比")},
+                        static_cast<int>(ModelTableTemperatures().size()))),
+      notes_(new QPlainTextEdit(this)),
+      ni_(CompareAt300K()),
+      modelGap_(ModelArrheniusGap()) {
+    setObjectName(QStringLiteral("ModelPage"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(4);
+
+    auto* tables = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(Heading(this, kModelConstantsHeading));
+    left->addWidget(constants_, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(Heading(this, kModelTableHeading));
+    right->addWidget(values_, 1);
+    tables->addLayout(left, 0);
+    tables->addLayout(right, 1);
+    layout->addLayout(tables, 1);
+
+    const ModelConstants m = RunModelConstants();
+    const std::vector<std::pair<std::string, std::string>> constants{
+        {"Eg0", FormatSignificant(m.eg0, 6) + " eV"},
+        {"α (Varshni)", FormatSignificant(m.varshniAlpha, 6) + " eV/K"},
+        {"β (Varshni)", FormatSignificant(m.varshniBeta, 6) + " K"},
+        {"me / m0", FormatSignificant(m.meRatio, 6)},
+        {"mh / m0", FormatSignificant(m.mhRatio, 6)},
+        {"谷の数", FormatSignificant(m.valleys, 6)},
+    };
+    for (std::size_t r = 0; r < constants.size(); ++r) {
+        constants_->setItem(static_cast<int>(r), 0, Cell(constants[r].first, false));
+        constants_->setItem(static_cast<int>(r), 1, Cell(constants[r].second));
+    }
+    constants_->resizeColumnsToContents();
+    constants_->setColumnWidth(0, constants_->columnWidth(0) + 8);
+    constants_->setFixedWidth(constants_->columnWidth(0) + constants_->columnWidth(1) +
+                              2 * constants_->frameWidth());
+
+    const double cm3 = kPerCubicCentimetre;
+    const std::vector<double>& temperatures = ModelTableTemperatures();
+    for (std::size_t r = 0; r < temperatures.size(); ++r) {
+        const ModelPoint p = ModelAt(temperatures[r]);
+        const int row = static_cast<int>(r);
+        values_->setItem(row, 0, Cell(FormatSignificant(p.kelvin, 6)));
+        values_->setItem(row, 1, Cell(FormatSignificant(p.eg, 5)));
+        values_->setItem(row, 2, Cell(Significant(p.nc / cm3)));
+        values_->setItem(row, 3, Cell(Significant(p.nv / cm3)));
+        values_->setItem(row, 4, Cell(Significant(p.ni / cm3)));
+        values_->setItem(row, 5, Cell(p.measuredNi ? Significant(*p.measuredNi / cm3) : "—"));
+        values_->setItem(row, 6,
+                         Cell(p.measuredNi ? FormatSignificant(p.ni / *p.measuredNi, 3) : "—"));
+    }
+    values_->resizeColumnsToContents();
+
+    notes_->setObjectName(QStringLiteral("ModelNotes"));
+    notes_->setReadOnly(true);
+    notes_->setFixedHeight(96);
+    layout->addWidget(notes_);
+    ShowResultGap(std::nullopt);
+}
+
+void TModelPage::ShowResultGap(const std::optional<GapFit>& gap) {
+    QStringList lines;
+    for (const std::string& line : ModelLines(ni_, modelGap_, gap)) lines << Q(line);
+    notes_->setPlainText(lines.join(u'\n'));
+}
+
+QString TModelPage::Notes() const {
+    return notes_->toPlainText();
+}
+
+}  // namespace fermi::window
