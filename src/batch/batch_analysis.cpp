@@ -129,8 +129,8 @@ void RegimesText(std::ostream& out, const RegimeAnalysis& a, const DensityUnit& 
             out << "regimes: none: the rows are not numbers rising in temperature\n";
             return;
         case RegimeStatus::NetDopingZero:
-            out << "regimes: none: the net doping |ND - NA| is 0 (exact compensation), so no "
-                   "region is defined\n";
+            out << "regimes: none: the net doping |ND - NA| is 0 (donors and acceptors equal, "
+                   "or none), so no region is defined\n";
             return;
         case RegimeStatus::Found:
             break;

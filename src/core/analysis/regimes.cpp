@@ -152,8 +152,9 @@ std::vector<std::string> RegimeLines(const RegimeAnalysis& a) {
                         : "結果の行に数値でない値または負の密度があるため、領域を求められません。"};
         case RegimeStatus::NetDopingZero:
             return {
-                "正味のドーピング |ΣND − ΣNA| が 0 です（完全な補償）。多数キャリアの密度と"
-                "比べる値がないため、凍結・飽和・真性の各領域は定まりません。"};
+                "正味のドーピング |ΣND − ΣNA| が 0 です（ドナーとアクセプターが同じ濃度か、"
+                "どちらもありません）。多数キャリアの密度と比べる値がないため、凍結・飽和・"
+                "真性の各領域は定まりません。"};
         case RegimeStatus::Found:
             break;
     }

@@ -7,6 +7,7 @@
 #include "app/qt_text.h"
 #include "views/analysis_section.h"
 #include "views/analysis_texts.h"
+#include "views/chart_view.h"
 #include "views/diagnostics_page.h"
 #include "views/model_page.h"
 
@@ -16,6 +17,9 @@ void MainWindow::createAnalysisViews() {
     analysisSection = InsertAnalysisSection(*diagnosticsPage);
     modelPage = new TModelPage;
     pages->addTab(modelPage, Q(kModelPageText));
+    ChartView* chart = modelPage->Chart();
+    connect(chart, &ChartView::PictureRequested, this,
+            [this, chart] { Guarded([this, chart] { saveChartPicture(*chart); }); });
 }
 
 void MainWindow::RefreshAnalysis() {

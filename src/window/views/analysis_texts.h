@@ -15,4 +15,12 @@ inline constexpr std::string_view kModelConstantsHeading = "Run の定数（シ�
 inline constexpr std::string_view kModelTableHeading =
     "バンドギャップ・有効状態密度・真性キャリア密度（cm⁻³）";
 
+inline constexpr std::string_view kModelTablesTab = "表";
+inline constexpr std::string_view kModelChartTab = "ni のグラフ";
+inline constexpr std::string_view kModelChartTitle = "真性キャリア密度（モデルと実測）";
+inline constexpr std::string_view kModelChartLeftTitle = "ni（cm⁻³）";
+inline constexpr std::string_view kModelNiName = "ni モデル";
+inline constexpr std::string_view kMeasuredNiName = "ni 実測";
+inline constexpr std::string_view kPerCubicCentimetreUnit = "cm⁻³";
+
 }  // namespace fermi::window

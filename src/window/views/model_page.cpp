@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <string>
@@ -12,9 +13,12 @@
 #include <vector>
 
 #include "analysis/analysis_text.h"
+#include "app/controls.h"
 #include "app/qt_text.h"
+#include "app/window_texts.h"
 #include "calc/constants.h"
 #include "views/analysis_texts.h"
+#include "views/chart_view.h"
 
 namespace fermi::window {
 namespace {
@@ -61,6 +65,7 @@ TModelPage::TModelPage(QWidget* parent)
                          QStringLiteral("Nv"), QStringLiteral("ni モデル"),
                          QStringLiteral("ni 実測"), QStringLiteral("比")},
                         static_cast<int>(ModelTableTemperatures().size()))),
+      chart_(new ChartView("ModelNiChart")),
       notes_(new QPlainTextEdit(this)),
       ni_(CompareAt300K()),
       modelGap_(ModelArrheniusGap()) {
@@ -69,7 +74,11 @@ TModelPage::TModelPage(QWidget* parent)
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(4);
 
-    auto* tables = new QHBoxLayout;
+    auto* views = new QTabWidget(this);
+    views->setObjectName(QStringLiteral("ModelViews"));
+    auto* tablesPage = new QWidget;
+    auto* tables = new QHBoxLayout(tablesPage);
+    tables->setContentsMargins(2, 2, 2, 2);
     auto* left = new QVBoxLayout;
     left->addWidget(Heading(this, kModelConstantsHeading));
     left->addWidget(constants_, 1);
@@ -78,7 +87,10 @@ TModelPage::TModelPage(QWidget* parent)
     right->addWidget(values_, 1);
     tables->addLayout(left, 0);
     tables->addLayout(right, 1);
-    layout->addLayout(tables, 1);
+    views->addTab(tablesPage, Q(kModelTablesTab));
+    views->addTab(chart_, Q(kModelChartTab));
+    layout->addWidget(views, 1);
+    FillChart();
 
     const ModelConstants m = RunModelConstants();
     const std::vector<std::pair<std::string, std::string>> constants{
@@ -119,6 +131,38 @@ TModelPage::TModelPage(QWidget* parent)
     notes_->setFixedHeight(96);
     layout->addWidget(notes_);
     ShowResultGap(std::nullopt);
+}
+
+// The model's ni from 100 K to 1000 K, and the measured ni over its valid range from
+// 100 K, evenly in 1000/T and in ascending 1000/T as every chart takes its points.
+void TModelPage::FillChart() {
+    chart_->SetTitle(kModelChartTitle, Qt::white, Qt::black);
+    chart_->SetAxisTitles(kBottomAxisTitle, kModelChartLeftTitle);
+    chart_->SetLeftAxis(ChartView::LeftAxis::Logarithmic);
+    chart_->SetTextFont(MinchoFont(12));
+    const int model = chart_->AddSeries("Series10", Qt::red);
+    const int measured = chart_->AddSeries("Series11", Qt::blue);
+    const std::string unit(kPerCubicCentimetreUnit);
+    chart_->SetSeriesQuantity(model, {std::string(kModelNiName), unit});
+    chart_->SetSeriesQuantity(measured, {std::string(kMeasuredNiName), unit});
+    constexpr double kLowest = 100, kHighest = 1000;
+    constexpr int kPoints = 181;
+    std::vector<double> x, modelY, measuredX, measuredY;
+    for (int k = 0; k < kPoints; ++k) {
+        const double inverse =
+            1000 / kHighest + (1000 / kLowest - 1000 / kHighest) * k / (kPoints - 1);
+        const ModelPoint p = ModelAt(1000 / inverse);
+        x.push_back(inverse);
+        modelY.push_back(p.ni / kPerCubicCentimetre);
+        if (p.measuredNi) {
+            measuredX.push_back(inverse);
+            measuredY.push_back(*p.measuredNi / kPerCubicCentimetre);
+        }
+    }
+    chart_->AddPoints(model, x, modelY);
+    chart_->AddPoints(measured, measuredX, measuredY);
+    chart_->SetLegendVisible(true);
+    chart_->Refresh();
 }
 
 void TModelPage::ShowResultGap(const std::optional<GapFit>& gap) {

@@ -2,6 +2,8 @@
 // The regions and fits on the page "詳細" and the page "モデル" after a Run, a load and Clear.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -13,6 +15,7 @@
 #include "support/ui_fixture.h"
 #include "views/analysis_section.h"
 #include "views/analysis_texts.h"
+#include "views/chart_view.h"
 #include "views/model_page.h"
 
 using namespace fermi;
@@ -94,6 +97,23 @@ class AnalysisViewsTest : public testing::UiFixture {
         QVERIFY2(notes.contains(QStringLiteral("300 K の ni はおよそ 6.2E9 cm⁻³")),
                  qPrintable(notes));
         QVERIFY2(notes.contains(QStringLiteral("傾きのギャップは 1.266 eV")), qPrintable(notes));
+    }
+
+    void model_chart_draws_both_curves_and_a_picture() {
+        ChartView& chart = *form().modelPage->Chart();
+        QCOMPARE(chart.SeriesCount(), 2);
+        QVERIFY(chart.LeftAxisLogarithmic());
+        QCOMPARE(chart.PointCount(0), 181);
+        // The measured curve only where its fit is valid: 100 K to 340 K.
+        const int measured = chart.PointCount(1);
+        QVERIFY(measured > 50 && measured < 181);
+        QVERIFY(chart.PointX(1, 0) >= 1000.0 / 340);
+        QCOMPARE(chart.PointX(1, measured - 1), chart.PointX(0, 180));
+        for (int i = 1; i < measured; ++i) QVERIFY(chart.PointY(1, i) < chart.PointY(1, i - 1));
+        const QString file =
+            QDir(QStringLiteral(FERMI_TEST_OUTPUT_DIR)).filePath("model-chart.png");
+        QVERIFY(chart.SavePicture(file));
+        QVERIFY(!QImage(file).isNull());
     }
 };
 
