@@ -167,6 +167,7 @@ void WindowHost::Plot(const std::vector<PlotPoint>& points) {
 }
 
 void MainWindow::run() {
+    resultUnit = RecordedUnit::PerCubicMetre;
     RunCommand(State, *host_);
     NameShownResult(kPerCubicCentimetre);  // a Run leaves the concentrations in m^-3
 }
@@ -177,10 +178,12 @@ void MainWindow::saveKekFile() {
     SaveKekFile(State, *host_);
 }
 void MainWindow::loadKe9File() {
+    resultUnit = RecordedUnit::PerCubicCentimetre;
     LoadKe9File(State, *host_);
     NameShownResult(1);
 }
 void MainWindow::loadKekFile() {
+    resultUnit = RecordedUnit::PerCubicCentimetre;
     LoadKekFile(State, *host_);
     NameShownResult(1);
 }

@@ -103,6 +103,7 @@ void PlotResults(MainWindow& form, const std::vector<PlotPoint>& rows) {
                              form.densityPage->logDensityChart})
         chart->Refresh();
     form.RefreshDiagnostics();
+    form.RefreshAnalysis();
 }
 
 }  // namespace fermi::window
