@@ -257,8 +257,9 @@ Options ResolveOptions(Options o) {
             throw std::invalid_argument(names + " の出力は text か json です（csv は使えません）");
         }
         if (o.reference) {
-            throw std::invalid_argument("--reference は参照解の行を出すオプションです。解析を出す " +
-                                        names + " とは使えません");
+            throw std::invalid_argument(
+                "--reference は参照解の行を出すオプションです。解析を出す " + names +
+                " とは使えません");
         }
         return o;
     }

@@ -221,7 +221,10 @@ int Run(const Options& given, TCalcState& s, std::ostream& out, std::ostream& er
             const std::string information = DiagnosticsInformation(s.Diagnostics, s.ResultCount);
             if (!information.empty()) err << "diagnostics: " << information << '\n';
         }
-        if (!writesFiles && !o.allRows && s.ResultCount > 0 && recorded > s.ResultCount) {
+        // The analyses cannot take --all-rows, so the note would point nowhere for them.
+        const bool printsAnalysis = o.regimes || o.fit || o.model;
+        if (!writesFiles && !o.allRows && !printsAnalysis && s.ResultCount > 0 &&
+            recorded > s.ResultCount) {
             err << "注: 出力した行は "
                 << s.TemperatureColumn.Element(static_cast<std::size_t>(s.ResultCount - 1))
                 << " K で終わり、--to まで届いていません（テキストエクスポートの行です）。記録した "

@@ -550,6 +550,16 @@ TEST(BatchOptionUse, each_option_is_used_or_refused_by_name) {
          "記録した 3 行すべては --all-rows で出力できます",
          "10.0 1.1488974131 "},
         {"all_rows_reach_to", with({"--all-rows"}), 0, "", "10.0 ", {}, "--to まで届いていません"},
+        // The analyses refuse --all-rows, so the note must not send the user there.
+        {"analysis_names_no_all_rows",
+         with({"--regimes"}),
+         0,
+         "",
+         "regimes: ",
+         {},
+         "--all-rows で出力できます"},
+        {"reference_not_with_an_analysis", with({"--reference", "boltzmann", "--fit"}), 2,
+         "--reference は参照解の行を出すオプションです。解析を出す --fit とは使えません", ""},
     };
     for (const Case& c : cases) {
         TCalcState s;
