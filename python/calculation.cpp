@@ -228,6 +228,9 @@ RowArrays ArraysOf(const TCalcState& s) {
         a.converged.push_back(d.Converged);
         a.boltzmann.push_back(d.Boltzmann);
         a.ionised.insert(a.ionised.end(), d.IonisedFraction.begin(), d.IonisedFraction.end());
+        a.sensitivity.push_back(d.Sensitivity);
+        a.fermiUncertainty.push_back(d.FermiUncertainty);
+        a.uncertain.push_back(d.Uncertain);
     }
     return a;
 }

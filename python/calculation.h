@@ -80,7 +80,10 @@ struct RowArrays {
     std::vector<std::int32_t> evaluations, exactEvaluations;
     std::vector<double> imbalance;
     std::vector<std::uint8_t> converged, boltzmann;  // 0 or 1, for NumPy's bool
-    std::vector<double> ionised;  // four a row: Nd1, Nd2, Na1, Na2; NaN for one not in use
+    std::vector<double> ionised;           // four a row: Nd1, Nd2, Na1, Na2; NaN for one not in use
+    std::vector<double> sensitivity;       // m^-3
+    std::vector<double> fermiUncertainty;  // kT
+    std::vector<std::uint8_t> uncertain;
 };
 
 /// The rows of the text export as numbers (1000 / T as the charts compute it).

@@ -56,6 +56,15 @@ class Result:
     def ionised(self) -> Optional[npt.NDArray[np.float64]]:
         """Ionised fraction of Nd1, Nd2, Na1, Na2 (rows x 4, NaN for a dopant not in use)."""
     @property
+    def sensitivity(self) -> Optional[npt.NDArray[np.float64]]:
+        """kT times the charge balance's slope in Ef per row (m^-3); None for a loaded .kek."""
+    @property
+    def ef_uncertainty(self) -> Optional[npt.NDArray[np.float64]]:
+        """How far Ef may lie from the balance's root per row (kT); None for a loaded .kek."""
+    @property
+    def uncertain(self) -> Optional[npt.NDArray[np.bool_]]:
+        """Whether ef_uncertainty is above 0.001 kT per row; None for a loaded .kek result."""
+    @property
     def has_diagnostics(self) -> bool:
         """False for a loaded .kek result, which keeps no diagnostics."""
     @property

@@ -144,7 +144,8 @@ std::string SpeciesSymbol(bool donor, std::int32_t code) {
 py::dict Units() {
     return py::dict("T"_a = "K", "inverse_T"_a = "1000/K", "Ef"_a = "eV above Ev", "n"_a = "m^-3",
                     "p"_a = "m^-3", "imbalance"_a = "m^-3",
-                    "ionised"_a = "fraction of the dopant's density");
+                    "ionised"_a = "fraction of the dopant's density", "sensitivity"_a = "m^-3",
+                    "ef_uncertainty"_a = "kT");
 }
 
 py::object ToPandas(const py::dict& columns) {
@@ -170,6 +171,9 @@ py::dict ResultColumns(const py::object& self) {
     for (py::ssize_t k = 0; k < 4; ++k) {
         c[names[k]] = ionised[py::make_tuple(py::slice(py::none(), py::none(), py::none()), k)];
     }
+    c["sensitivity_m3"] = View(r.sensitivity, self);
+    c["ef_uncertainty_kT"] = View(r.fermiUncertainty, self);
+    c["uncertain"] = View(r.uncertain, self, "bool");
     return c;
 }
 
@@ -394,6 +398,16 @@ PYBIND11_MODULE(fermicalc, m) {
         },
         "Ionised fraction of Nd1, Nd2, Na1, Na2 per row (rows x 4; NaN for a dopant not in "
         "use); None for a loaded .kek result.");
+    diagnostic("sensitivity", &RowArrays::sensitivity, nullptr,
+               "kT times the charge balance's slope in Ef per row (m^-3): n + p plus N f (1 - "
+               "f) of each dopant, f its ionised fraction; None for a loaded .kek result.");
+    diagnostic("ef_uncertainty", &RowArrays::fermiUncertainty, nullptr,
+               "How far the Fermi level may lie from the charge balance's root per row, in "
+               "kT (the densities are uncertain by the same fraction); None for a loaded .kek "
+               "result.");
+    diagnostic("uncertain", &RowArrays::uncertain, "bool",
+               "Whether ef_uncertainty is above 0.001 kT (or not a number), so that the "
+               "densities may be off by more than 0.1 %; None for a loaded .kek result.");
     result
         .def_property_readonly(
             "has_diagnostics", [](const Result& r) { return r.rows.hasDiagnostics; },

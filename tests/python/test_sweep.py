@@ -34,8 +34,16 @@ def test_arrays_hold_exactly_the_numbers_of_the_texts(inputs):
     np.testing.assert_allclose(result.inverse_T, 1000 / result.T, rtol=1e-15)
 
 
-def test_diagnostics_are_the_batch_tools(batch):
-    inputs = RUNS["condition 4, every dopant"]
+# The second run's coldest rows are uncertain (a tiny slope of the charge balance), the
+# warmer ones not, so that a flag or array bound to the wrong member shows.
+DIAGNOSED = {
+    "condition 4, every dopant": RUNS["condition 4, every dopant"],
+    "phosphorus freezing out": dict(donor="P", nd1="1e16", start=3, end=40, step=1),
+}
+
+
+@pytest.mark.parametrize("inputs", DIAGNOSED.values(), ids=DIAGNOSED.keys())
+def test_diagnostics_are_the_batch_tools(batch, inputs):
     _, out, _ = batch(*batch_args(inputs), "--diagnostics")
     rows = [line.split(" ") for line in out.splitlines()]
     result = fermicalc.sweep(**inputs)
@@ -46,8 +54,11 @@ def test_diagnostics_are_the_batch_tools(batch):
     np.testing.assert_array_equal(result.boltzmann, [r[7] == "1" for r in rows])
     # The texts keep 15 significant digits of these.
     np.testing.assert_allclose(result.imbalance, [float(r[5]) for r in rows], rtol=1e-14)
-    ionised = np.array([[float(x) for x in r[8:12]] for r in rows])
+    ionised = np.array([[np.nan if x == "-" else float(x) for x in r[8:12]] for r in rows])
     np.testing.assert_allclose(result.ionised, ionised, rtol=1e-14)
+    np.testing.assert_allclose(result.sensitivity, [float(r[13]) for r in rows], rtol=1e-14)
+    np.testing.assert_allclose(result.ef_uncertainty, [float(r[14]) for r in rows], rtol=1e-14)
+    np.testing.assert_array_equal(result.uncertain, [r[15] == "1" for r in rows])
 
 
 def test_unused_dopants_have_no_ionised_fraction():
@@ -115,5 +126,6 @@ def test_to_pandas_names_columns_with_units():
     frame = result.to_pandas()
     assert isinstance(frame, pandas.DataFrame)
     assert list(frame.columns[:5]) == ["T_K", "inverse_T_1000_per_K", "Ef_eV_above_Ev", "n_m3", "p_m3"]
-    assert {"evaluations", "imbalance_m3", "ionised_nd1", "boltzmann"} <= set(frame.columns)
+    assert {"evaluations", "imbalance_m3", "ionised_nd1", "boltzmann", "sensitivity_m3",
+            "ef_uncertainty_kT", "uncertain"} <= set(frame.columns)
     np.testing.assert_array_equal(frame["n_m3"].to_numpy(), result.n)

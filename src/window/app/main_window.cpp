@@ -193,6 +193,7 @@ void MainWindow::applyTextColours() {
         own.setColor(QPalette::WindowText, TextColourOn(text.colour, palette()));
         text.label->setPalette(own);
     }
+    markDiagnosticsTab();
 }
 
 void MainWindow::createMenus() {

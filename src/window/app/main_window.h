@@ -223,17 +223,18 @@ class MainWindow final : public QMainWindow {
     void createPages();
     void createDiagnosticsPage();
     void createAnalysisViews();
+    // The tab of the page "詳細": marked, with the warning as its tip, while the page warns.
+    void markDiagnosticsTab();
     void createPanels();
     void createMenus();
     void createConnections();
     void createChartTools();
     void createResizing();
-    void createTextColours();
 
     // Fits the pages, the grid and the charts to the window's size.
     void placeControls();
-    // The stated colours of the notice and the legend on a light window, readable
-    // variants of them on a dark one.
+    // The stated colours of the notice, the legend and the warning tab on a light window,
+    // readable variants of them on a dark one.
     void applyTextColours();
     void createCompareMenu();
     void DrawReferences();

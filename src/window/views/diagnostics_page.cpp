@@ -2,6 +2,8 @@
 #include "views/diagnostics_page.h"
 
 #include <QAbstractTableModel>
+#include <QEvent>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
@@ -15,12 +17,21 @@
 #include "app/main_window.h"
 #include "app/object_names.h"
 #include "app/qt_text.h"
+#include "app/text_colours.h"
 #include "app/window_texts.h"
 #include "views/chart_view.h"
 #include "views/table_copy.h"
 #include "views/view_texts.h"
 
 namespace fermi::window {
+namespace {
+
+// The colours of what may make a shown value wrong: the page's sentence and the tab, and
+// the table's doubtful cells. A dark palette shows lighter variants of them.
+const QColor kWarningColour(0xB0, 0x00, 0x00);
+const QColor kDoubtfulCellColour(0xC0, 0x00, 0x00);
+
+}  // namespace
 
 // The diagnostics of the shown rows, copied from the record so that the table stays
 // valid whatever later commands do to the record.
@@ -35,6 +46,13 @@ class DiagnosticsModel final : public QAbstractTableModel {
         endResetModel();
     }
     bool Empty() const { return rows_.empty(); }
+    void SetDoubtfulColour(const QColor& colour) {
+        if (colour == doubtful_) return;
+        doubtful_ = colour;
+        if (rows_.empty() || columns_.empty()) return;
+        emit dataChanged(index(0, 0), index(rowCount({}) - 1, columnCount({}) - 1),
+                         {Qt::ForegroundRole});
+    }
 
     int rowCount(const QModelIndex& parent) const override {
         return parent.isValid() ? 0 : static_cast<int>(rows_.size());
@@ -57,7 +75,7 @@ class DiagnosticsModel final : public QAbstractTableModel {
                 // wrong stands out.
                 const bool uncertain = d.Uncertain && column.kind == Kind::Uncertainty;
                 const bool outside = !d.Boltzmann && column.kind == Kind::Boltzmann;
-                if (uncertain || outside) return QColor(0xC0, 0x00, 0x00);
+                if (uncertain || outside) return doubtful_;
                 return {};
             }
             default:
@@ -74,6 +92,7 @@ class DiagnosticsModel final : public QAbstractTableModel {
   private:
     std::vector<RowDiagnostics> rows_;
     std::vector<DiagnosticsColumn> columns_;
+    QColor doubtful_ = kDoubtfulCellColour;
 };
 
 namespace {
@@ -152,6 +171,7 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget* parent)
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
     split->setSizes({350, 260});
+    applyWarningColours();
 }
 
 TDiagnosticsPage::~TDiagnosticsPage() = default;
@@ -216,26 +236,49 @@ QString TDiagnosticsPage::Note() const {
 
 void TDiagnosticsPage::SetStatus(DiagnosticsStatus status, const QString& note) {
     note_->setText(note);
-    note_->setStyleSheet(status == DiagnosticsStatus::Warning
-                             ? QStringLiteral("color: #b00000; font-weight: bold")
-                             : QString());
     status_ = status;
+    applyWarningColours();
     emit StatusChanged();
+}
+
+void TDiagnosticsPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A desktop switching between light and dark changes the page's palette.
+    if (event->type() == QEvent::PaletteChange) applyWarningColours();
+}
+
+void TDiagnosticsPage::applyWarningColours() {
+    // The note keeps only its text colour and weight; the rest it takes from the page.
+    const bool warning = status_ == DiagnosticsStatus::Warning;
+    QPalette own;
+    QFont bold;
+    if (warning) {
+        own.setColor(QPalette::WindowText, TextColourOn(kWarningColour, palette()));
+        bold.setBold(true);
+    }
+    note_->setPalette(own);
+    note_->setFont(bold);
+    model_->SetDoubtfulColour(TextColourOn(kDoubtfulCellColour, palette()));
 }
 
 void MainWindow::createDiagnosticsPage() {
     diagnosticsPage = new TDiagnosticsPage;
     diagnosticsPage->setObjectName(Q(object_names::diagnosticsPage));
     pages->addTab(diagnosticsPage, Q(kDiagnosticsPageText));
-    connect(diagnosticsPage, &TDiagnosticsPage::StatusChanged, this, [this] {
-        // A warning marks the tab, so that it is seen from the other pages.
-        const int tab = pages->indexOf(diagnosticsPage);
-        const bool warning = diagnosticsPage->Status() == DiagnosticsStatus::Warning;
-        pages->setTabText(
-            tab, warning ? Q(kWarningMark) + Q(kDiagnosticsPageText) : Q(kDiagnosticsPageText));
-        pages->setTabToolTip(tab, warning ? diagnosticsPage->Note() : QString());
-        pages->tabBar()->setTabTextColor(tab, warning ? QColor(0xB0, 0x00, 0x00) : QColor());
-    });
+    connect(diagnosticsPage, &TDiagnosticsPage::StatusChanged, this,
+            &MainWindow::markDiagnosticsTab);
+}
+
+void MainWindow::markDiagnosticsTab() {
+    // A warning marks the tab, so that it is seen from the other pages.
+    const int tab = pages->indexOf(diagnosticsPage);
+    const bool warning = diagnosticsPage->Status() == DiagnosticsStatus::Warning;
+    pages->setTabText(
+        tab, warning ? Q(kWarningMark) + Q(kDiagnosticsPageText) : Q(kDiagnosticsPageText));
+    pages->setTabToolTip(tab, warning ? diagnosticsPage->Note() : QString());
+    // The window's palette is the new one when it hears of a change; the tab bar's not yet.
+    pages->tabBar()->setTabTextColor(tab,
+                                     warning ? TextColourOn(kWarningColour, palette()) : QColor());
 }
 
 void MainWindow::RefreshDiagnostics() {

@@ -42,8 +42,13 @@ class TDiagnosticsPage final : public QWidget {
     /// The status changed; the window marks the page's tab.
     void StatusChanged();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void SetStatus(DiagnosticsStatus status, const QString& note);
+    // The warning's stated colours on a light palette, readable variants on a dark one.
+    void applyWarningColours();
 
     QLabel* note_;
     TCopyTableView* table_;

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The coloured texts on a light and a dark desktop: the first-use notice and the legend of
-// the density charts keep their stated colours on a light palette and stay readable on a
-// dark one, also when the desktop switches while the window is open.
+// The coloured texts on a light and a dark desktop: the first-use notice, the legend of
+// the density charts and the warning of the page "詳細" keep their stated colours on a
+// light palette and stay readable on a dark one, also when the desktop switches while the
+// window is open.
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <array>
 #include <memory>
 
 #include "app/text_colours.h"
 #include "support/ui_fixture.h"
+#include "views/diagnostics_page.h"
+#include "views/table_copy.h"
 
 using namespace fermi::window;
 
@@ -52,22 +59,29 @@ class PaletteRestorer {
 class DarkPaletteTest : public testing::UiFixture {
     Q_OBJECT
 
+    // Checks a text shown in `shown` where `stated` was asked for, on the backgrounds of
+    // `p` it may be drawn on.
+    static void checkReadable(const char* name, const QColor& shown, const QColor& stated,
+                              const QPalette& p,
+                              std::initializer_list<QPalette::ColorRole> backgrounds = {
+                                  QPalette::Window, QPalette::Button}) {
+        for (QPalette::ColorRole background : backgrounds) {
+            const double contrast = ContrastRatio(shown, p.color(background));
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                                     .arg(QString::fromLatin1(name), shown.name(),
+                                                          p.color(background).name())
+                                                     .arg(contrast)));
+        }
+        // A lighter variant of the stated colour, not some other colour.
+        QCOMPARE(shown.hue(), stated.hue());
+    }
+
     void checkReadable(MainWindow& form) {
         for (const StatedText& text : kStatedTexts) {
             const auto* label = form.findChild<QLabel*>(QString::fromLatin1(text.name));
             QVERIFY(label);
-            const QPalette& p = label->palette();
-            const QColor shown = p.color(QPalette::WindowText);
-            for (QPalette::ColorRole background : {QPalette::Window, QPalette::Button}) {
-                const double contrast = ContrastRatio(shown, p.color(background));
-                QVERIFY2(contrast >= 4.5,
-                         qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
-                                        .arg(QString::fromLatin1(text.name), shown.name(),
-                                             p.color(background).name())
-                                        .arg(contrast)));
-            }
-            // A lighter variant of the stated colour, not some other colour.
-            QCOMPARE(shown.hue(), text.colour.hue());
+            checkReadable(text.name, label->palette().color(QPalette::WindowText), text.colour,
+                          label->palette());
         }
     }
 
@@ -95,6 +109,42 @@ class DarkPaletteTest : public testing::UiFixture {
         form().setPalette(QPalette());
         QVERIFY(!IsDarkPalette(form().palette()));
         checkStated(form());
+    }
+
+    // A warning of the page "詳細" colours its sentence, its tab and the doubtful cells of
+    // its table (here the Fermi level's uncertainty, column 4).
+    void diagnostics_warning_is_stated_on_light_and_readable_on_dark() {
+        // The start-up doping freezes out below about 9 K: the Fermi level is uncertain.
+        setTemperatures(QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("1"));
+        run();
+        TDiagnosticsPage& page = *form().diagnosticsPage;
+        QCOMPARE(page.Status(), fermi::DiagnosticsStatus::Warning);
+        const auto* note = page.findChild<QLabel*>(QStringLiteral("DiagnosticsNote"));
+        QVERIFY(note);
+        QTabBar& tabs = *form().pages->tabBar();
+        const int tab = form().pages->indexOf(&page);
+        TCopyTableView& table = *page.Table();
+        const QModelIndex cell = table.model()->index(0, 4);
+        auto shown = [&] {
+            return std::array<QColor, 3>{note->palette().color(QPalette::WindowText),
+                                         tabs.tabTextColor(tab),
+                                         cell.data(Qt::ForegroundRole).value<QColor>()};
+        };
+        const std::array<QColor, 3> stated{QColor(0xB0, 0x00, 0x00), QColor(0xB0, 0x00, 0x00),
+                                           QColor(0xC0, 0x00, 0x00)};
+        QCOMPARE(shown(), stated);
+        QVERIFY(note->font().bold());
+
+        form().setPalette(DarkPalette());
+        const std::array<QColor, 3> dark = shown();
+        // The note is drawn on the page.
+        checkReadable("note", dark[0], stated[0], page.palette());
+        checkReadable("tab", dark[1], stated[1], tabs.palette());
+        checkReadable("cell", dark[2], stated[2], table.palette(),
+                      {QPalette::Base, QPalette::AlternateBase});
+
+        form().setPalette(QPalette());
+        QCOMPARE(shown(), stated);
     }
 
     void window_opened_on_a_dark_palette_has_readable_texts() {
