@@ -21,44 +21,16 @@ namespace {
 // The commands' host of the module: the file dialogs answer with the path given, the
 // platform is the NT family, and the first warning or error is kept as the refusal. The
 // inputs and selections are the calculation's own, which a load replaces.
-class ModuleHost final : public ViewlessHost {
+class ModuleHost final : public UnattendedHost {
   public:
     ModuleHost(RunInputs& inputs, SelectionModel& selections,
                std::optional<std::string> file = std::nullopt)
-        : inputs_(inputs), selections_(selections), file_(std::move(file)) {}
+        : UnattendedHost(inputs, selections), file_(std::move(file)) {}
 
-    const std::optional<std::string>& Failure() const { return failure_; }
-
-    void ShowMessage(const Message& message) override {
-        if (message.icon != MessageIcon::Information) Fail(message.text);
-    }
-    bool AskRetry(std::string_view text) override {
-        Fail(text);
-        return false;
-    }
     std::optional<std::string> AskFileName(FileRole, const std::string*) override { return file_; }
-    std::optional<int> PlatformId() override { return kPlatformIdNT; }
-    RunInputs Inputs() override { return inputs_; }
-    SelectionModel& Selections() override { return selections_; }
-    void ShowSelections(const fermi::Selections& selections) override {
-        inputs_.selections = selections;
-    }
-    void ShowInputs(const RestoredInputs& restored) override {
-        inputs_.dopants = restored.dopants;
-        inputs_.start = restored.start;
-        inputs_.end = restored.end;
-        inputs_.step = restored.step;
-    }
 
   private:
-    void Fail(std::string_view text) {
-        if (!failure_) failure_ = std::string(text);
-    }
-
-    RunInputs& inputs_;
-    SelectionModel& selections_;
     std::optional<std::string> file_;
-    std::optional<std::string> failure_;
 };
 
 // The batch tool names its options "--nd1"; the module's messages name the keywords.

@@ -58,28 +58,28 @@ RunInputs InputsFor(const Options& o) {
 
 namespace {
 
+// What a batch host answers with; a base of its own so that it exists before the
+// unattended host that refers to it.
+struct BatchInputs {
+    RunInputs inputs;
+    // A load finds the selections of a window just started.
+    SelectionModel selections;
+};
+
 // The commands' host over the options: every file dialog answers with the file its option
 // names, the platform is the NT family, and a warning or error ends the tool with its
 // text. Nothing is drawn. The files the commands write are held until every command has
 // built and checked its own, so that only a failing write can leave some written.
-class BatchHost final : public ViewlessHost {
+class BatchHost final : private BatchInputs, public UnattendedHost {
   public:
-    explicit BatchHost(const Options& o) : options_(o), inputs_(InputsFor(o)) {}
+    explicit BatchHost(const Options& o)
+        : BatchInputs{InputsFor(o), {}}, UnattendedHost(inputs, selections), options_(o) {}
 
-    /// The first warning or error a command showed, if any.
-    const std::optional<std::string>& Failure() const { return failure_; }
     /// The files the commands asked to write, in their order, as path and bytes.
     const std::vector<std::pair<std::string, std::string>>& PendingFiles() const {
         return pending_;
     }
 
-    void ShowMessage(const Message& message) override {
-        if (message.icon != MessageIcon::Information) Fail(message.text);
-    }
-    bool AskRetry(std::string_view text) override {
-        Fail(text);
-        return false;
-    }
     std::optional<std::string> AskFileName(FileRole role, const std::string*) override {
         switch (role) {
             case FileRole::KekLoad:
@@ -94,32 +94,12 @@ class BatchHost final : public ViewlessHost {
         }
         return std::nullopt;
     }
-    std::optional<int> PlatformId() override { return kPlatformIdNT; }
     void WriteFile(const std::string& path, std::string_view bytes) override {
         pending_.emplace_back(path, std::string(bytes));
     }
-    RunInputs Inputs() override { return inputs_; }
-    SelectionModel& Selections() override { return selections_; }
-    void ShowSelections(const fermi::Selections& selections) override {
-        inputs_.selections = selections;
-    }
-    void ShowInputs(const RestoredInputs& inputs) override {
-        inputs_.dopants = inputs.dopants;
-        inputs_.start = inputs.start;
-        inputs_.end = inputs.end;
-        inputs_.step = inputs.step;
-    }
 
   private:
-    void Fail(std::string_view text) {
-        if (!failure_) failure_ = std::string(text);
-    }
-
     const Options& options_;
-    RunInputs inputs_;
-    // A load finds the selections of a window just started.
-    SelectionModel selections_;
-    std::optional<std::string> failure_;
     std::vector<std::pair<std::string, std::string>> pending_;
 };
 
