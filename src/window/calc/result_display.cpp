@@ -35,6 +35,7 @@ void ResultRowRecorder::GridRowCountChanged(int rowCount) {
 }
 
 void ResultRowRecorder::RowRecorded(int r) {
+    if (r == 0) form_.FirstRowRecorded();
     const TCalcState& s = form_.State;
     const auto at = static_cast<std::size_t>(r);
     TStringGrid& grid = *form_.resultPage->resultGrid;

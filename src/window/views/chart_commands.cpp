@@ -110,11 +110,15 @@ void MainWindow::createCompareMenu() {
     };
     compareAddAction = action(kCompareAddItem, "CompareAddAction");
     compareLoadAction = action(kCompareLoadItem, "CompareLoadAction");
+    compareReferenceAction = action(kCompareReferenceItem, "CompareReferenceAction");
+    compareFermiDiracAction = action(kCompareFermiDiracItem, "CompareFermiDiracAction");
     compareRemoveMenu = new QMenu(Q(kCompareRemoveMenuText), this);
     compareRemoveMenu->setObjectName(QStringLiteral("CompareRemoveMenu"));
     compareClearAction = action(kCompareClearItem, "CompareClearAction");
     onTrigger(compareAddAction, &MainWindow::addResultToComparison);
     onTrigger(compareLoadAction, &MainWindow::loadReferenceFile);
+    onTrigger(compareReferenceAction, &MainWindow::addReferenceSolution);
+    onTrigger(compareFermiDiracAction, &MainWindow::addFermiDiracSolution);
     onTrigger(compareClearAction, &MainWindow::ClearReferences);
     for (ChartView* chart :
          {densityPage->linearDensityChart, densityPage->logDensityChart, fermiPage->fermiChart}) {
@@ -122,6 +126,8 @@ void MainWindow::createCompareMenu() {
         menu->addSeparator();
         menu->addAction(compareAddAction);
         menu->addAction(compareLoadAction);
+        menu->addAction(compareReferenceAction);
+        menu->addAction(compareFermiDiracAction);
         menu->addMenu(compareRemoveMenu);
         menu->addAction(compareClearAction);
     }
@@ -147,6 +153,30 @@ void MainWindow::loadReferenceFile() {
     if (std::optional<Reference> reference = LoadReferenceFile(host, State)) {
         AddReference(std::move(*reference));
     }
+}
+
+void MainWindow::addReferenceSolution() {
+    AddSolvedReference(CarrierStatistics::Boltzmann);
+}
+
+void MainWindow::addFermiDiracSolution() {
+    AddSolvedReference(CarrierStatistics::FermiDirac);
+}
+
+void MainWindow::AddSolvedReference(CarrierStatistics statistics) {
+    if (shownRows_.empty()) {
+        services_->ShowMessage(kSolveNothing, kTitleCaution, MessageIcon::Warning);
+        return;
+    }
+    if (!sweptInputs_) {
+        services_->ShowMessage(kSolveWithoutInputs, kTitleCaution, MessageIcon::Warning);
+        return;
+    }
+    if (references_.Full()) {
+        services_->ShowMessage(kCompareFull, kTitleCaution, MessageIcon::Warning);
+        return;
+    }
+    AddReference(SolvedReference(*sweptInputs_, statistics, shownLabel_));
 }
 
 bool MainWindow::AddReference(Reference reference) {

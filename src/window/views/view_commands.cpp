@@ -22,6 +22,7 @@ void MainWindow::ClearAllSeries() {
     densityPage->logDensityChart->ClearSeries(1);
     fermiPage->fermiChart->SetGuides({});
     shownRows_.clear();
+    sweptInputs_.reset();
     for (ChartView* chart :
          {densityPage->linearDensityChart, fermiPage->fermiChart, densityPage->logDensityChart})
         chart->Refresh();
