@@ -74,6 +74,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.allRows = true;
         } else if (name == "--diagnostics") {
             o.diagnostics = true;
+        } else if (name == "--regimes") {
+            o.regimes = true;
+        } else if (name == "--fit") {
+            o.fit = true;
+        } else if (name == "--model") {
+            o.model = true;
         } else if (name == "--format") {
             const std::string v = value();
             if (v == "text") {
@@ -231,6 +237,31 @@ Options ResolveOptions(Options o) {
     // The rows go to standard output only when no file is written; the files have their
     // own forms (--export always writes the text export).
     const bool stdoutRows = !(o.saveKek || o.saveKe9 || o.exportFile);
+    const bool analysis = o.regimes || o.fit || o.model;
+    if (analysis) {
+        const std::string names = std::string(o.regimes ? "--regimes"
+                                              : o.fit   ? "--fit"
+                                                        : "--model");
+        if (!stdoutRows) {
+            throw std::invalid_argument(
+                names +
+                " は標準出力に出す解析です。--save-kek、--save-ke9、--export とは使えません");
+        }
+        if (o.allRows || o.diagnostics) {
+            throw std::invalid_argument(std::string(o.allRows ? "--all-rows" : "--diagnostics") +
+                                        " は行の出力の"
+                                        "オプションです。行の代わりに解析を出す " +
+                                        names + " とは使えません");
+        }
+        if (o.format == Format::Csv) {
+            throw std::invalid_argument(names + " の出力は text か json です（csv は使えません）");
+        }
+        if (o.reference) {
+            throw std::invalid_argument("--reference は参照解の行を出すオプションです。解析を出す " +
+                                        names + " とは使えません");
+        }
+        return o;
+    }
     if (!stdoutRows && o.format != Format::Text) {
         throw std::invalid_argument(
             "--format は標準出力に出す行の形式です。--save-kek、--save-ke9、--export "
@@ -354,6 +385,31 @@ Output:
                   separated, no header; json: the statistics, label and rows); the
                   rows are those --all-rows would choose. Not with files, --load or
                   --diagnostics; the Run's rows, files and export never change
+
+Analysis (printed instead of the rows, on standard output, in text or json; not with a
+file option, --all-rows, --diagnostics or csv; --density-unit cm3 gives the densities
+in cm^-3):
+  --regimes       the temperature regions of the result: freeze-out, extrinsic (the
+                  majority density within 10 % of the net doping |ND - NA|) and
+                  intrinsic (from where sqrt(n p) reaches the net doping), each with
+                  its boundary temperatures, interpolated between the rows, or "not
+                  reached" with the side of the range it lies on; none when the net
+                  doping is 0
+  --fit           the activation energy of the freeze-out rows: least-squares lines
+                  of ln(n T^-3/4) (uncompensated, slope dE/2) and ln(n T^-3/2)
+                  (compensated, slope dE) against 1/T, p for an acceptor-dominated
+                  sample, over the freeze-out rows where each limit holds (majority
+                  density at least 10 x the compensating density and at most a tenth
+                  of the net doping, or at most a tenth of both), each with its rows'
+                  range, R^2 and the energy in meV, the
+                  crossover temperature where the majority density passes the
+                  compensating density, and the input energies beside them
+  --model         the model behind the numbers: the constants of a Run (Eg0, Varshni
+                  alpha and beta, mass ratios, valleys), Eg, Nc, Nv and
+                  ni = sqrt(Nc Nv) exp(-Eg/2kT) at fixed temperatures against the
+                  measured ni of silicon (Misiakos and Tsamakis 1993, 78 K to 340 K),
+                  the ratio at 300 K and the gap an Arrhenius plot of ni yields
+  Keys carry their units (T_K, net_doping_m3, delta_E_meV, ni_cm3, ...).
   --help          this text
   --version       the version
 

@@ -20,6 +20,7 @@ struct Options {
     std::optional<std::string> saveKek, saveKe9, exportFile;
     bool allRows = false;
     bool diagnostics = false;
+    bool regimes = false, fit = false, model = false;  // the analyses, printed instead of rows
     Format format = Format::Text;
     bool densityCm3 = false;  // --density-unit cm3: densities in cm^-3 in csv and json
     // --reference: print the reference solution of the same inputs instead of the rows.
@@ -43,8 +44,9 @@ Options ParseOptions(const std::vector<std::string>& args);
 /// default); with it, refuses an option that condition does not use. Refuses a dopant
 /// given by its value without its energy or the reverse (a species option gives the energy
 /// of the first donor or acceptor; the first donor defaults to Sb, 39 meV, 1e16 cm^-3), and
-/// --density-unit where no csv or json rows are printed, and --reference with a file, a
-/// load or --diagnostics. Throws std::invalid_argument.
+/// --density-unit where no csv or json rows or analyses are printed, --reference with a
+/// file, a load, --diagnostics or an analysis, and --regimes, --fit and --model with a
+/// file, with the row options or with csv. Throws std::invalid_argument.
 Options ResolveOptions(Options o);
 
 /// The --version text.

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "batch_analysis.h"
 #include "batch_files.h"
 #include "calc/errors.h"
 #include "calc/sweep.h"
@@ -180,12 +181,19 @@ int Run(const Options& given, TCalcState& s, std::ostream& out, std::ostream& er
         }
         const bool writesFiles = o.saveKek || o.saveKe9 || o.exportFile;
         const OutputChoice choice{o.format, o.allRows, o.diagnostics, o.densityCm3};
+        const AnalysisChoice analysis{o.regimes, o.fit, o.model, o.format, o.densityCm3};
         if (!writesFiles && o.reference) {
             // The same rows as the Run's printed rows would be, solved again apart from them.
             const ReferenceResult reference =
                 SolveReferenceSweep(SweepInputs::From(s), *o.reference);
             const int rows = o.allRows ? reference.Rows() : std::min(s.ResultCount, s.ColumnRows());
             WriteReferenceRows(out, reference, rows, choice);
+            FlushOrThrow(out, "標準出力");
+        } else if (!writesFiles && analysis.Any()) {
+            // A load leaves the concentrations in cm^-3, as they were typed; a Run in m^-3.
+            WriteAnalysis(out, s,
+                          o.load ? RecordedUnit::PerCubicCentimetre : RecordedUnit::PerCubicMetre,
+                          analysis, v.carrier, v.type);
             FlushOrThrow(out, "標準出力");
         } else if (!writesFiles) {
             WriteRows(out, s, choice, v.carrier, v.type);

@@ -350,6 +350,77 @@ std::string Output(const std::vector<std::string>& args) {
     return out.str();
 }
 
+// The analyses print what the window's pages show, instead of the rows: each option its
+// section, in text or json, refused where it would be ignored.
+TEST(BatchAnalysis, prints_the_regions_fits_and_model_asked_for) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> contains;
+    };
+    const std::vector<Case> cases{
+        {"regimes_of_the_start_up_run",
+         {"--regimes"},
+         {"regimes: net doping |ND - NA| 1E22 m^-3, majority carrier n, rows 10.00 K to 699.80 K\n"
+          "freeze_out: 10.00 K (range start) to 119.38 K\n"
+          "extrinsic: 119.38 K to 617.99 K\n"
+          "intrinsic: 673.93 K to 699.80 K (range end)\n"}},
+        {"a_range_in_freeze_out_says_what_it_does_not_reach",
+         {"--to", "40", "--regimes"},
+         {"extrinsic: not reached (above the range, which ends at 39.80 K)\n"}},
+        {"exact_compensation_defines_no_region",
+         {"--nd1", "1e15", "--na1", "1e15", "--ea1", "45", "--regimes", "--fit"},
+         {"regimes: none: the net doping |ND - NA| is 0",
+          "fit: none: the regions are not defined"}},
+        {"compensated_fit_with_the_factor_of_two_and_the_crossover",
+         {"--nd1", "1e16", "--na1", "1e15", "--ea1", "45", "--fit"},
+         {"fit compensated: ln(n T^-3/2) against 1/T",
+          "slope energy 38.8987 meV = dE, dE 38.8987 meV",
+          "fit crossover: n reaches the compensating density at 53.9"}},
+        {"fit_in_json_names_its_units",
+         {"--fit", "--format", "json"},
+         {"\"uncompensated\": {\"fitted\": \"ln(n T^-3/4)\"", "\"delta_E_meV\": 38.92",
+          "\"compensated\": null", "\"input_energies_meV\": {\"ND1\": 39}"}},
+        {"model_in_cubic_centimetres",
+         {"--model", "--density-unit", "cm3"},
+         {"ni at 300 K: model 6.1778E9 cm^-3", "(the paper quotes 9.65E9)",
+          "T_K Eg_eV Nc_cm3 Nv_cm3 ni_cm3 ni_measured_cm3\n",
+          "300 1.12452 2.85514E19 1.02388E19 6.1778E9 9.69557E9\n"}},
+        {"regimes_in_json",
+         {"--regimes", "--format", "json"},
+         {"\"regimes\": {\"status\": \"found\", \"net_doping_m3\": 1E22",
+          "\"freeze_out\": {\"place\": \"in range\", \"low_T_K\": 10, \"low_is_boundary\": false"}},
+    };
+    for (const Case& c : cases) {
+        const std::string out = Output(c.args);
+        for (const std::string& text : c.contains)
+            EXPECT_NE(out.find(text), std::string::npos) << c.name << ":\n" << out;
+    }
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--regimes", "--export", "-"},
+                                               {"--fit", "--all-rows"},
+                                               {"--model", "--diagnostics"},
+                                               {"--regimes", "--format", "csv"}}) {
+        TCalcState s;
+        std::ostringstream out, err;
+        EXPECT_EQ(batch::Run(ParseOptions(args), s, out, err), 2) << args[0] << ' ' << args[1];
+        EXPECT_NE(err.str().find(args[0]), std::string::npos) << err.str();
+        EXPECT_TRUE(out.str().empty());
+    }
+}
+
+TEST_F(BatchFilesTest, a_loaded_result_gives_the_regions_of_its_run) {
+    ASSERT_EQ(
+        RunBatch({"--nd1", "1e16", "--na1", "1e15", "--ea1", "45", "--save-kek", Path("run.kek")}),
+        0);
+    ASSERT_EQ(RunBatch({"--nd1", "1e16", "--na1", "1e15", "--ea1", "45", "--regimes", "--fit"}), 0);
+    const std::string calculated = out_.str();
+    // The load leaves the concentrations in cm^-3, as typed; the analysis must see the same
+    // net doping as the Run's m^-3 values.
+    ASSERT_EQ(RunBatch({"--load", Path("run.kek"), "--regimes", "--fit"}), 0);
+    EXPECT_EQ(out_.str(), calculated);
+}
+
 TEST(BatchFormats, csv_and_json_name_the_fields_of_the_same_rows) {
     const std::vector<std::string> range{"--from", "300", "--to", "300.2", "--diagnostics"};
     auto with = [&](std::vector<std::string> more) {

@@ -84,6 +84,7 @@ void MainWindow::createPages() {
     fermiPage = new FermiChartPage;
     pages->addTab(fermiPage, Q(kFermiPageText));
     createDiagnosticsPage();
+    createAnalysisViews();
     pages->setCurrentWidget(temperaturePage);
 
     QFont bold = font();

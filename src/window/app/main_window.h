@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/growth_layout.h"
+#include "analysis/result_analysis.h"
 #include "app/pages.h"
 #include "app/services.h"
 #include "calc/calc_state.h"
@@ -43,7 +44,9 @@ namespace fermi::window {
 
 class AboutBoxDialog;
 class ChartView;
+class TAnalysisSection;
 class TDiagnosticsPage;
+class TModelPage;
 class THelpPanel;
 class TStringGrid;
 
@@ -109,6 +112,10 @@ class MainWindow final : public QMainWindow {
     void RemoveReference(std::size_t i);
     void ClearReferences();
     const ReferenceList& References() const { return references_; }
+    /// Analyses the current result and shows the findings on the pages "詳細" and "モデル".
+    void RefreshAnalysis();
+    /// Empties the findings, as when there is no result.
+    void ClearAnalysis();
 
     // Handlers, named after what they do.
     void run();
@@ -162,6 +169,15 @@ class MainWindow final : public QMainWindow {
     FermiChartPage* fermiPage = nullptr;
     // "詳細": the diagnostics of the result.
     TDiagnosticsPage* diagnosticsPage = nullptr;
+    // On "詳細": the regions and the activation-energy fits of the result.
+    TAnalysisSection* analysisSection = nullptr;
+    // "モデル": the constants and the model behind the numbers.
+    TModelPage* modelPage = nullptr;
+    // What the analyses found in the result drawn last (the charts' bands and fit lines).
+    ResultAnalysis analysis;
+    // The unit of the record's concentrations while the result is drawn: m^-3 after a
+    // Run, cm^-3 after a load.
+    RecordedUnit resultUnit = RecordedUnit::PerCubicMetre;
 
     // The floating help panels.
     THelpPanel* usageHelpPanel = nullptr;
@@ -218,6 +234,7 @@ class MainWindow final : public QMainWindow {
 
     void createPages();
     void createDiagnosticsPage();
+    void createAnalysisViews();
     void createPanels();
     void createMenus();
     void createConnections();

@@ -12,6 +12,7 @@
 #include "app/main_window.h"
 #include "views/chart_view.h"
 #include "views/diagnostics_page.h"
+#include "views/model_page.h"
 
 namespace fermi::window {
 namespace {
@@ -63,6 +64,7 @@ QStringList WriteSnapshots(MainWindow& form, const QString& dir) {
     ok = ok && SaveWithMenu(form, *form.fermiPage->fermiChart,
                             out.filePath(QStringLiteral("chart-menu.png")), written);
     ok = ok && pageShot(form.diagnosticsPage, "diagnostics.png");
+    ok = ok && pageShot(form.modelPage, "model.png");
     if (logShown) {
         form.showLogDensityChart();
     } else {

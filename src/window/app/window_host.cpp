@@ -168,6 +168,7 @@ void WindowHost::Plot(const std::vector<PlotPoint>& points) {
 }
 
 void MainWindow::run() {
+    resultUnit = RecordedUnit::PerCubicMetre;
     SweepingCommand([this] { RunCommand(State, *host_); });
     NameShownResult(kPerCubicCentimetre);  // a Run leaves the concentrations in m^-3
 }
@@ -186,10 +187,12 @@ void MainWindow::saveKekFile() {
     SaveKekFile(State, *host_);
 }
 void MainWindow::loadKe9File() {
+    resultUnit = RecordedUnit::PerCubicCentimetre;
     SweepingCommand([this] { LoadKe9File(State, *host_); });
     NameShownResult(1);
 }
 void MainWindow::loadKekFile() {
+    resultUnit = RecordedUnit::PerCubicCentimetre;
     LoadKekFile(State, *host_);
     NameShownResult(1);
 }

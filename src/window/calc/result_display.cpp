@@ -104,6 +104,7 @@ void PlotResults(MainWindow& form, const std::vector<PlotPoint>& rows) {
                              form.densityPage->logDensityChart})
         chart->Refresh();
     form.RefreshDiagnostics();
+    form.RefreshAnalysis();
 }
 
 }  // namespace fermi::window

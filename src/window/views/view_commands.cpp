@@ -27,6 +27,7 @@ void MainWindow::ClearAllSeries() {
          {densityPage->linearDensityChart, fermiPage->fermiChart, densityPage->logDensityChart})
         chart->Refresh();
     diagnosticsPage->Clear();
+    ClearAnalysis();
 }
 
 void MainWindow::showLogDensityChart() {

@@ -207,7 +207,7 @@ class ViewsTest : public testing::UiFixture {
         run();
         const QString dir = QDir(QStringLiteral(FERMI_TEST_OUTPUT_DIR)).filePath("pictures");
         const QStringList files = WriteSnapshots(form(), dir);
-        QCOMPARE(files.size(), 8);
+        QCOMPARE(files.size(), 9);  // with the page "モデル"
         for (const QString& file : files) {
             const QImage picture(file);
             QVERIFY2(!picture.isNull(), qPrintable(file));

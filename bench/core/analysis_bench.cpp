@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The analysis of the largest sweep's result (10,000 rows): reading the rows back from
+// their texts, the regions, the activation-energy fits and the intrinsic region's
+// Arrhenius gap, as the window does after every Run.
+#include <benchmark/benchmark.h>
+
+#include "analysis/result_analysis.h"
+#include "commands/run_command.h"
+#include "largest_sweep.h"
+
+namespace {
+
+const fermi::TCalcState& LargestResult() {
+    static const fermi::TCalcState record = [] {
+        fermi::TCalcState s;
+        s.ConditionKind = 4;
+        fermi::RunCalculation(s, fermi::bench::LargestSweepInputs());
+        return s;
+    }();
+    return record;
+}
+
+void BM_AnalyseResult(benchmark::State& state) {
+    const fermi::TCalcState& s = LargestResult();
+    for (auto _ : state) {
+        const fermi::ResultAnalysis a = fermi::AnalyseResult(s, fermi::RecordedUnit::PerCubicMetre);
+        benchmark::DoNotOptimize(a.fit.freezeOutRows);
+    }
+    state.counters["rows"] = static_cast<double>(s.ResultCount);
+}
+BENCHMARK(BM_AnalyseResult)->Unit(benchmark::kMillisecond);
+
+// The reading of the rows alone, the larger part of the analysis.
+void BM_ReadRows(benchmark::State& state) {
+    const fermi::TCalcState& s = LargestResult();
+    for (auto _ : state) {
+        const fermi::ResultCurve curve = fermi::CurveOf(s);
+        benchmark::DoNotOptimize(curve.kelvin.data());
+    }
+}
+BENCHMARK(BM_ReadRows)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/analysis_input.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "calc/number_text.h"
+#include "calc/run_inputs.h"
+#include "conditions/conditions.h"
+
+namespace fermi {
+namespace {
+
+// The row texts are plain decimal numbers, which std::from_chars reads to the same
+// correctly rounded double as TryStrToFloat, several times faster; any other text takes
+// TryStrToFloat's way.
+double Number(const TResultColumn& column, std::size_t i) {
+    const std::string& text = column.Element(i);
+    double v = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+    if (ec == std::errc() && ptr == end && std::isfinite(v)) return v;
+    if (!TryStrToFloat(text, v)) return std::numeric_limits<double>::quiet_NaN();
+    return v;
+}
+
+}  // namespace
+
+ResultCurve CurveOf(const TCalcState& s) {
+    const int rows = std::max(0, std::min(s.ResultCount, s.ColumnRows()));
+    ResultCurve c;
+    c.kelvin.reserve(static_cast<std::size_t>(rows));
+    c.electron.reserve(static_cast<std::size_t>(rows));
+    c.hole.reserve(static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        c.kelvin.push_back(Number(s.TemperatureColumn, i));
+        c.electron.push_back(Number(s.ElectronColumn, i));
+        c.hole.push_back(Number(s.HoleColumn, i));
+    }
+    return c;
+}
+
+CurveStatus CheckCurve(const ResultCurve& c) {
+    if (c.Size() == 0) return CurveStatus::NoRows;
+    for (std::size_t i = 0; i < c.Size(); ++i) {
+        const double t = c.kelvin[i], n = c.electron[i], p = c.hole[i];
+        if (!std::isfinite(t) || !std::isfinite(n) || !std::isfinite(p) || n < 0 || p < 0 ||
+            !(t > 0)) {
+            return CurveStatus::NotANumber;
+        }
+        if (i > 0 && !(t > c.kelvin[i - 1])) return CurveStatus::TemperatureNotRising;
+    }
+    return CurveStatus::Readable;
+}
+
+Doping DopingOf(const TCalcState& s, RecordedUnit unit) {
+    Doping d;
+    const ConditionInfo* condition = FindCondition(s.ConditionKind);
+    if (!condition) return d;
+    const std::array<bool, 4> used{condition->donor1, condition->donor2, condition->acceptor1,
+                                   condition->acceptor2};
+    const std::array<double, 4> density{s.Nd1, s.Nd2, s.Na1, s.Na2};
+    const std::array<double, 4> energy{s.DeltaEd1, s.DeltaEd2, s.DeltaEa1, s.DeltaEa2};
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (!used[k]) continue;
+        d.density[k] =
+            unit == RecordedUnit::PerCubicCentimetre ? InCubicMetres(density[k]) : density[k];
+        d.energy[k] = energy[k];
+    }
+    return d;
+}
+
+}  // namespace fermi

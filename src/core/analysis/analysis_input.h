@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "calc/calc_state.h"
+
+namespace fermi {
+
+// The rows of a result as numbers: temperature in K, electron and hole densities in m^-3,
+// in increasing temperature.
+struct ResultCurve {
+    std::vector<double> kelvin, electron, hole;
+    /// The number of rows.
+    std::size_t Size() const { return kelvin.size(); }
+};
+
+// Why a result's rows cannot be analysed; Readable when they can.
+enum class CurveStatus { Readable, NoRows, NotANumber, TemperatureNotRising };
+
+/// The rows of the record's result (ResultCount rows, never beyond a column's end), read
+/// back from the column texts as the charts read them.
+ResultCurve CurveOf(const TCalcState& s);
+
+/// Whether the rows can be analysed: at least one row, every value a finite number,
+/// densities not negative and temperatures above 0 and strictly rising.
+CurveStatus CheckCurve(const ResultCurve& curve);
+
+// The dopants of a result: densities in m^-3 (0 for a dopant the condition does not use)
+// and ionisation energies in meV, in the order ND1, ND2, NA1, NA2.
+struct Doping {
+    std::array<double, 4> density{};
+    std::array<double, 4> energy{};
+
+    double Donors() const { return density[0] + density[1]; }
+    double Acceptors() const { return density[2] + density[3]; }
+};
+
+// The unit the record's concentrations are in at the moment a result is shown: the Run
+// leaves them in m^-3; both loads leave them in cm^-3 (a .ke9 load converts them back
+// after its sweep), and so does every save.
+enum class RecordedUnit { PerCubicMetre, PerCubicCentimetre };
+
+/// The dopants that the record's condition uses, in m^-3 and meV.
+Doping DopingOf(const TCalcState& s, RecordedUnit unit);
+
+/// The names of the four dopants as the window labels them.
+inline constexpr std::array<const char*, 4> kDopingNames{"ND1", "ND2", "NA1", "NA2"};
+
+}  // namespace fermi

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/model_table.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/analysis_text.h"
+#include "calc/constants.h"
+#include "calc/number_text.h"
+#include "calc/run_inputs.h"
+#include "calc/sweep.h"
+
+namespace fermi {
+namespace {
+
+using ld = long double;
+
+// The record of a silicon Run without dopants, with the constants the Run sets.
+TCalcState SiliconRun() {
+    TCalcState s;
+    SetRunConstants(s, true);
+    return s;
+}
+
+double ModelNi(const SolvedPoint& p, const SweepInputs& in) {
+    const ld kT = static_cast<ld>(in.BoltzmannK) * p.Temperature;
+    return static_cast<double>(std::sqrt(static_cast<ld>(p.Nc) * p.Nv) *
+                               std::exp(-static_cast<ld>(p.Eg) * in.ElementaryCharge / (2 * kT)));
+}
+
+double VarshniGap(const ModelConstants& m, double t) {
+    return m.eg0 - m.varshniAlpha * t * t / (t + m.varshniBeta);
+}
+
+// Eg - T dEg/dT of the Varshni gap: Eg0 + alpha beta T^2 / (T + beta)^2.
+double TangentGap(const ModelConstants& m, double t) {
+    const double d = t + m.varshniBeta;
+    return m.eg0 + m.varshniAlpha * m.varshniBeta * t * t / (d * d);
+}
+
+GapFit FitGap(const std::vector<double>& kelvin, const std::vector<double>& ni) {
+    GapFit g;
+    std::vector<double> x, y;
+    for (std::size_t i = 0; i < kelvin.size(); ++i) {
+        x.push_back(1 / kelvin[i]);
+        y.push_back(std::log(ni[i]) - 1.5 * std::log(kelvin[i]));
+    }
+    g.rows = kelvin.size();
+    g.lowKelvin = kelvin.front();
+    g.highKelvin = kelvin.back();
+    g.line = FitStraightLine(x, y);
+    g.gap =
+        static_cast<double>(-2 * static_cast<ld>(g.line.slope) * kBoltzmannK / kElementaryCharge);
+    const ModelConstants m = RunModelConstants();
+    const double middle = 2 / (1 / g.lowKelvin + 1 / g.highKelvin);
+    g.egMiddle = VarshniGap(m, middle);
+    g.tangentGap = TangentGap(m, middle);
+    return g;
+}
+
+}  // namespace
+
+ModelConstants RunModelConstants() {
+    const TCalcState s = SiliconRun();
+    return {s.Eg0, s.VarshniAlpha, s.VarshniBeta, s.MeRatio, s.MhRatio, s.ValleyCount};
+}
+
+ModelPoint ModelAt(double kelvin) {
+    static const SweepInputs in = SweepInputs::From(SiliconRun());
+    const SolvedPoint p = SolveTemperature(in, kelvin);
+    ModelPoint m;
+    m.kelvin = kelvin;
+    m.eg = p.Eg;
+    m.nc = p.Nc;
+    m.nv = p.Nv;
+    m.ni = ModelNi(p, in);
+    if (kelvin >= kMeasuredNiLowKelvin && kelvin <= kMeasuredNiHighKelvin)
+        m.measuredNi = MeasuredIntrinsicDensity(kelvin);
+    return m;
+}
+
+const std::vector<double>& ModelTableTemperatures() {
+    static const std::vector<double> kelvin{50,  78,  100, 150, 200, 250, 300,
+                                            340, 400, 500, 600, 700, 800, 1000};
+    return kelvin;
+}
+
+double MeasuredIntrinsicDensity(double kelvin) {
+    const ld t = kelvin;
+    return static_cast<double>(5.29e19L * std::pow(t / 300, 2.54L) * std::exp(-6726 / t) *
+                               kPerCubicCentimetre);
+}
+
+NiComparison CompareAt300K() {
+    NiComparison c;
+    c.model = ModelAt(300).ni;
+    c.measured = MeasuredIntrinsicDensity(300);
+    c.quoted = kMeasuredNi300Quoted;
+    c.ratio = c.model / c.measured;
+    // ni grows as (me mh)^(3/4): the hole mass alone would have to grow by ratio^(-4/3).
+    c.matchingHoleMass = RunModelConstants().mhRatio * std::pow(c.ratio, -4.0 / 3.0);
+    return c;
+}
+
+GapFit ModelArrheniusGap(double lowKelvin, double highKelvin, int points) {
+    std::vector<double> kelvin, ni;
+    for (int k = 0; k < points; ++k) {
+        const double x = 1 / highKelvin + (1 / lowKelvin - 1 / highKelvin) * k / (points - 1);
+        kelvin.push_back(1 / x);
+    }
+    std::reverse(kelvin.begin(), kelvin.end());
+    for (double t : kelvin) ni.push_back(ModelAt(t).ni);
+    return FitGap(kelvin, ni);
+}
+
+std::optional<GapFit> IntrinsicRegionGap(const ResultCurve& c, const RegimeAnalysis& regimes) {
+    if (regimes.status != RegimeStatus::Found) return std::nullopt;
+    const Region& r = regimes.Of(Regime::Intrinsic);
+    if (r.place != RegionPlace::InRange) return std::nullopt;
+    std::vector<double> kelvin, ni;
+    for (std::size_t i = 0; i < c.Size(); ++i) {
+        if (c.kelvin[i] < r.low.kelvin) continue;
+        const double v = std::sqrt(c.electron[i]) * std::sqrt(c.hole[i]);
+        if (!(v > 0)) continue;
+        kelvin.push_back(c.kelvin[i]);
+        ni.push_back(v);
+    }
+    if (kelvin.size() < kMinFitRows) return std::nullopt;
+    return FitGap(kelvin, ni);
+}
+
+namespace {
+
+std::string GapSentence(const GapFit& g, const std::string& what) {
+    return what + "（" + FormatKelvin(g.lowKelvin) + "〜" + FormatKelvin(g.highKelvin) +
+           "）の ln(ni·T^−3/2) を 1/T に当てはめた傾きのギャップは " + FormatSignificant(g.gap, 4) +
+           " eV。これは Eg(T) − T·dEg/dT（中央の温度で " + FormatSignificant(g.tangentGap, 4) +
+           " eV）、つまり Varshni のギャップの接線を 0 K へ延ばした値で、その温度の Eg(T) = " +
+           FormatSignificant(g.egMiddle, 4) + " eV でも Eg0 でもありません。";
+}
+
+}  // namespace
+
+std::vector<std::string> ModelLines(const NiComparison& ni, const GapFit& modelGap,
+                                    const std::optional<GapFit>& resultGap) {
+    const double cm3 = kPerCubicCentimetre;
+    std::vector<std::string> lines;
+    lines.push_back("300 K の真性キャリア密度：モデル " + FormatSignificant(ni.model / cm3, 4) +
+                    " cm⁻³、実測（Misiakos・Tsamakis の式）" +
+                    FormatSignificant(ni.measured / cm3, 4) + " cm⁻³（論文の値 " +
+                    FormatSignificant(ni.quoted / cm3, 3) + " cm⁻³）、比 " +
+                    FormatSignificant(ni.ratio, 3) + "。");
+    lines.push_back("モデルの有効質量、とくに正孔の質量比 " +
+                    FormatSignificant(RunModelConstants().mhRatio, 3) +
+                    " が小さいため、300 K の ni はおよそ " + FormatSignificant(ni.model / cm3, 2) +
+                    " cm⁻³ になります（実測に合わせるには正孔の質量比がおよそ " +
+                    FormatFixed(ni.matchingHoleMass, 2) + " 必要です）。");
+    lines.push_back(GapSentence(modelGap, "モデルの ni"));
+    if (resultGap) lines.push_back(GapSentence(*resultGap, "この結果の真性領域"));
+    return lines;
+}
+
+}  // namespace fermi

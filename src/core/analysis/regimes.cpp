@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/regimes.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "analysis/analysis_text.h"
+
+namespace fermi {
+namespace {
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// The first row at or after `from` whose value meets the test, or kNone.
+template <typename Value, typename Test>
+std::size_t FirstRow(std::size_t size, std::size_t from, Value value, Test test) {
+    for (std::size_t i = from; i < size; ++i) {
+        if (test(value(i))) return i;
+    }
+    return kNone;
+}
+
+template <typename Value>
+double Crossing(const ResultCurve& c, std::size_t m, Value value, double threshold) {
+    return CrossingKelvin(c.kelvin[m - 1], value(m - 1), c.kelvin[m], value(m), threshold);
+}
+
+}  // namespace
+
+// Densities grow nearly exponentially in 1/T, so ln(density) is interpolated linearly in
+// 1/T; a density of 0 (an underflow) has no logarithm, and then the density itself is
+// interpolated linearly in T.
+double CrossingKelvin(double t0, double v0, double t1, double v1, double threshold) {
+    if (!(v1 != v0)) return t1;
+    if (v0 > 0 && v1 > 0) {
+        const double f = (std::log(threshold) - std::log(v0)) / (std::log(v1) - std::log(v0));
+        return 1 / (1 / t0 + f * (1 / t1 - 1 / t0));
+    }
+    const double f = (threshold - v0) / (v1 - v0);
+    return t0 + f * (t1 - t0);
+}
+
+RegimeAnalysis FindRegimes(const ResultCurve& c, const Doping& doping) {
+    RegimeAnalysis a;
+    for (std::size_t r = 0; r < 3; ++r) a.regions[r].regime = static_cast<Regime>(r);
+    a.curve = CheckCurve(c);
+    if (a.curve == CurveStatus::NoRows) return a;
+    if (a.curve != CurveStatus::Readable) {
+        a.status = RegimeStatus::Unreadable;
+        return a;
+    }
+    a.firstKelvin = c.kelvin.front();
+    a.lastKelvin = c.kelvin.back();
+    const double donors = doping.Donors(), acceptors = doping.Acceptors();
+    a.netDoping = std::fabs(donors - acceptors);
+    a.majority = donors >= acceptors ? Carrier::Electron : Carrier::Hole;
+    if (!(a.netDoping > 0) || !std::isfinite(a.netDoping)) {
+        a.status = RegimeStatus::NetDopingZero;
+        return a;
+    }
+    a.status = RegimeStatus::Found;
+
+    const std::vector<double>& majority = a.majority == Carrier::Electron ? c.electron : c.hole;
+    auto major = [&](std::size_t i) { return majority[i]; };
+    auto intrinsic = [&](std::size_t i) { return std::sqrt(c.electron[i]) * std::sqrt(c.hole[i]); };
+    const double n = a.netDoping;
+    const double low = (1 - kSaturationTolerance) * n, high = (1 + kSaturationTolerance) * n;
+    const std::size_t size = c.Size();
+    const std::size_t saturated = FirstRow(size, 0, major, [&](double v) { return v >= low; });
+    const std::size_t beyond =
+        saturated == kNone ? kNone
+                           : FirstRow(size, saturated, major, [&](double v) { return v > high; });
+    const std::size_t intrinsicRow = FirstRow(size, 0, intrinsic, [&](double v) { return v >= n; });
+
+    const RegionEdge first{a.firstKelvin, false}, last{a.lastKelvin, false};
+    auto edge = [&](std::size_t m, auto value, double threshold) {
+        return m == 0 ? first : RegionEdge{Crossing(c, m, value, threshold), true};
+    };
+
+    Region& freezeOut = a.regions[0];
+    if (saturated == 0) {
+        freezeOut.place = RegionPlace::BelowRange;
+    } else {
+        freezeOut.place = RegionPlace::InRange;
+        freezeOut.low = first;
+        freezeOut.high = saturated == kNone ? last : edge(saturated, major, low);
+    }
+
+    Region& extrinsic = a.regions[1];
+    if (saturated == kNone) {
+        extrinsic.place = RegionPlace::AboveRange;
+    } else if (beyond == 0) {
+        extrinsic.place = RegionPlace::BelowRange;
+    } else {
+        extrinsic.place = RegionPlace::InRange;
+        extrinsic.low = edge(saturated, major, low);
+        extrinsic.high = beyond == kNone ? last : edge(beyond, major, high);
+    }
+
+    Region& intrinsicRegion = a.regions[2];
+    if (intrinsicRow == kNone) {
+        intrinsicRegion.place = RegionPlace::AboveRange;
+    } else {
+        intrinsicRegion.place = RegionPlace::InRange;
+        intrinsicRegion.low = edge(intrinsicRow, intrinsic, n);
+        intrinsicRegion.high = last;
+    }
+    return a;
+}
+
+const char* RegimeName(Regime r) {
+    switch (r) {
+        case Regime::FreezeOut:
+            return "凍結領域";
+        case Regime::Extrinsic:
+            return "飽和領域";
+        case Regime::Intrinsic:
+            return "真性領域";
+    }
+    return "";
+}
+
+const char* RegimeKey(Regime r) {
+    switch (r) {
+        case Regime::FreezeOut:
+            return "freeze_out";
+        case Regime::Extrinsic:
+            return "extrinsic";
+        case Regime::Intrinsic:
+            return "intrinsic";
+    }
+    return "";
+}
+
+std::vector<RegimeBand> RegimeBands(const RegimeAnalysis& a) {
+    std::vector<RegimeBand> bands;
+    if (a.status != RegimeStatus::Found) return bands;
+    for (const Region& r : a.regions) {
+        if (r.place != RegionPlace::InRange) continue;
+        bands.push_back({r.regime, r.high.InverseK(), r.low.InverseK()});
+    }
+    return bands;
+}
+
+std::vector<std::string> RegimeLines(const RegimeAnalysis& a) {
+    switch (a.status) {
+        case RegimeStatus::NoRows:
+            return {"結果がないため、領域はありません。"};
+        case RegimeStatus::Unreadable:
+            return {a.curve == CurveStatus::TemperatureNotRising
+                        ? "結果の温度が行ごとに増えていないため、領域を求められません。"
+                        : "結果の行に数値でない値または負の密度があるため、領域を求められません。"};
+        case RegimeStatus::NetDopingZero:
+            return {
+                "正味のドーピング |ΣND − ΣNA| が 0 です（ドナーとアクセプターが同じ濃度か、"
+                "どちらもありません）。多数キャリアの密度と比べる値がないため、凍結・飽和・"
+                "真性の各領域は定まりません。"};
+        case RegimeStatus::Found:
+            break;
+    }
+    std::vector<std::string> lines;
+    lines.push_back(
+        "正味のドーピング |ΣND − ΣNA| = " + FormatSignificant(a.netDoping, 4) + " m⁻³（" +
+        (a.majority == Carrier::Electron ? "多数キャリアは電子" : "多数キャリアは正孔") + "）");
+    const std::string range = FormatKelvin(a.firstKelvin) + "〜" + FormatKelvin(a.lastKelvin);
+    for (const Region& r : a.regions) {
+        std::string line = std::string(RegimeName(r.regime)) + "：";
+        switch (r.place) {
+            case RegionPlace::BelowRange:
+                line += "計算範囲（" + range + "）より低温側にあり、範囲内にはありません";
+                break;
+            case RegionPlace::AboveRange:
+                line += "計算範囲（" + range + "）の中では達しません（" +
+                        FormatKelvin(a.lastKelvin) + " より高温側）";
+                break;
+            case RegionPlace::InRange:
+                line += (r.low.boundary ? FormatKelvin(r.low.kelvin)
+                                        : FormatKelvin(r.low.kelvin) + "（範囲の始め）") +
+                        "〜" +
+                        (r.high.boundary ? FormatKelvin(r.high.kelvin)
+                                         : FormatKelvin(r.high.kelvin) + "（範囲の終わり）");
+                break;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace fermi

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's side of the analyses: the section of the page "詳細" and the page "モデル",
+// refreshed whenever a result is drawn and emptied with the charts.
+#include <QTabWidget>
+
+#include "app/main_window.h"
+#include "app/qt_text.h"
+#include "views/analysis_section.h"
+#include "views/analysis_texts.h"
+#include "views/chart_view.h"
+#include "views/diagnostics_page.h"
+#include "views/model_page.h"
+
+namespace fermi::window {
+
+void MainWindow::createAnalysisViews() {
+    analysisSection = InsertAnalysisSection(*diagnosticsPage);
+    modelPage = new TModelPage;
+    pages->addTab(modelPage, Q(kModelPageText));
+    ChartView* chart = modelPage->Chart();
+    connect(chart, &ChartView::PictureRequested, this,
+            [this, chart] { Guarded([this, chart] { saveChartPicture(*chart); }); });
+}
+
+void MainWindow::RefreshAnalysis() {
+    analysis = AnalyseResult(State, resultUnit);
+    analysisSection->Show(analysis);
+    modelPage->ShowResultGap(analysis.intrinsicGap);
+}
+
+void MainWindow::ClearAnalysis() {
+    analysis = ResultAnalysis{};
+    analysisSection->Clear();
+    modelPage->ShowResultGap(std::nullopt);
+}
+
+}  // namespace fermi::window

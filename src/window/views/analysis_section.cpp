@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/analysis_section.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "app/qt_text.h"
+#include "views/analysis_texts.h"
+#include "views/diagnostics_page.h"
+
+namespace fermi::window {
+
+TAnalysisSection::TAnalysisSection(QWidget* parent)
+    : QWidget(parent), text_(new QPlainTextEdit(this)) {
+    setObjectName(QStringLiteral("AnalysisSection"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto* heading = new QLabel(Q(kAnalysisHeading), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    text_->setObjectName(QStringLiteral("AnalysisText"));
+    text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Room for the regions and one fit; the rest scrolls, so the table keeps its place.
+    text_->setFixedHeight(92);
+    layout->addWidget(text_);
+    Clear();
+}
+
+void TAnalysisSection::Show(const ResultAnalysis& a) {
+    QStringList lines;
+    for (const std::string& line : RegimeLines(a.regimes)) lines << Q(line);
+    if (a.regimes.status == RegimeStatus::Found) {
+        for (const std::string& line : ActivationLines(a.fit)) lines << Q(line);
+    }
+    text_->setPlainText(lines.join(u'\n'));
+}
+
+void TAnalysisSection::Clear() {
+    text_->setPlainText(Q(kAnalysisNoResult));
+}
+
+QString TAnalysisSection::Text() const {
+    return text_->toPlainText();
+}
+
+TAnalysisSection* InsertAnalysisSection(TDiagnosticsPage& page) {
+    auto* section = new TAnalysisSection(&page);
+    // Under the page's first widget, the sentence about the rows' diagnostics.
+    if (auto* box = qobject_cast<QBoxLayout*>(page.layout())) {
+        box->insertWidget(1, section);
+    } else if (page.layout()) {
+        page.layout()->addWidget(section);
+    }
+    return section;
+}
+
+}  // namespace fermi::window

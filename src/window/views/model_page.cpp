@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/model_page.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/analysis_text.h"
+#include "app/controls.h"
+#include "app/qt_text.h"
+#include "app/window_texts.h"
+#include "calc/constants.h"
+#include "views/analysis_texts.h"
+#include "views/chart_view.h"
+
+namespace fermi::window {
+namespace {
+
+QTableWidgetItem* Cell(const std::string& text, bool right = true) {
+    auto* item = new QTableWidgetItem(Q(text));
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (right) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+QTableWidget* MakeTable(QWidget* parent, const char* name, const QStringList& titles, int rows) {
+    auto* table = new QTableWidget(rows, static_cast<int>(titles.size()), parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setHorizontalHeaderLabels(titles);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(20);
+    table->horizontalHeader()->setFixedHeight(20);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
+    return table;
+}
+
+QLabel* Heading(QWidget* parent, std::string_view text) {
+    auto* label = new QLabel(Q(text), parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+std::string Significant(double v) {
+    return FormatSignificant(v, 4);
+}
+
+}  // namespace
+
+TModelPage::TModelPage(QWidget* parent)
+    : QWidget(parent),
+      constants_(MakeTable(this, "ModelConstantsTable",
+                           {QStringLiteral("定数"), QStringLiteral("値")}, 6)),
+      values_(MakeTable(this, "ModelValuesTable",
+                        {QStringLiteral("T (K)"), QStringLiteral("Eg (eV)"), QStringLiteral("Nc"),
+                         QStringLiteral("Nv"), QStringLiteral("ni モデル"),
+                         QStringLiteral("ni 実測"), QStringLiteral("比")},
+                        static_cast<int>(ModelTableTemperatures().size()))),
+      chart_(new ChartView("ModelNiChart")),
+      notes_(new QPlainTextEdit(this)),
+      ni_(CompareAt300K()),
+      modelGap_(ModelArrheniusGap()) {
+    setObjectName(QStringLiteral("ModelPage"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(4);
+
+    auto* views = new QTabWidget(this);
+    views->setObjectName(QStringLiteral("ModelViews"));
+    auto* tablesPage = new QWidget;
+    auto* tables = new QHBoxLayout(tablesPage);
+    tables->setContentsMargins(2, 2, 2, 2);
+    auto* left = new QVBoxLayout;
+    left->addWidget(Heading(this, kModelConstantsHeading));
+    left->addWidget(constants_, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(Heading(this, kModelTableHeading));
+    right->addWidget(values_, 1);
+    tables->addLayout(left, 0);
+    tables->addLayout(right, 1);
+    views->addTab(tablesPage, Q(kModelTablesTab));
+    views->addTab(chart_, Q(kModelChartTab));
+    layout->addWidget(views, 1);
+    FillChart();
+
+    const ModelConstants m = RunModelConstants();
+    const std::vector<std::pair<std::string, std::string>> constants{
+        {"Eg0", FormatSignificant(m.eg0, 6) + " eV"},
+        {"α (Varshni)", FormatSignificant(m.varshniAlpha, 6) + " eV/K"},
+        {"β (Varshni)", FormatSignificant(m.varshniBeta, 6) + " K"},
+        {"me / m0", FormatSignificant(m.meRatio, 6)},
+        {"mh / m0", FormatSignificant(m.mhRatio, 6)},
+        {"谷の数", FormatSignificant(m.valleys, 6)},
+    };
+    for (std::size_t r = 0; r < constants.size(); ++r) {
+        constants_->setItem(static_cast<int>(r), 0, Cell(constants[r].first, false));
+        constants_->setItem(static_cast<int>(r), 1, Cell(constants[r].second));
+    }
+    constants_->resizeColumnsToContents();
+    constants_->setColumnWidth(0, constants_->columnWidth(0) + 8);
+    constants_->setFixedWidth(constants_->columnWidth(0) + constants_->columnWidth(1) +
+                              2 * constants_->frameWidth());
+
+    const double cm3 = kPerCubicCentimetre;
+    const std::vector<double>& temperatures = ModelTableTemperatures();
+    for (std::size_t r = 0; r < temperatures.size(); ++r) {
+        const ModelPoint p = ModelAt(temperatures[r]);
+        const int row = static_cast<int>(r);
+        values_->setItem(row, 0, Cell(FormatSignificant(p.kelvin, 6)));
+        values_->setItem(row, 1, Cell(FormatSignificant(p.eg, 5)));
+        values_->setItem(row, 2, Cell(Significant(p.nc / cm3)));
+        values_->setItem(row, 3, Cell(Significant(p.nv / cm3)));
+        values_->setItem(row, 4, Cell(Significant(p.ni / cm3)));
+        values_->setItem(row, 5, Cell(p.measuredNi ? Significant(*p.measuredNi / cm3) : "—"));
+        values_->setItem(row, 6,
+                         Cell(p.measuredNi ? FormatSignificant(p.ni / *p.measuredNi, 3) : "—"));
+    }
+    values_->resizeColumnsToContents();
+
+    notes_->setObjectName(QStringLiteral("ModelNotes"));
+    notes_->setReadOnly(true);
+    notes_->setFixedHeight(96);
+    layout->addWidget(notes_);
+    ShowResultGap(std::nullopt);
+}
+
+// The model's ni from 100 K to 1000 K, and the measured ni over its valid range from
+// 100 K, evenly in 1000/T and in ascending 1000/T as every chart takes its points.
+void TModelPage::FillChart() {
+    chart_->SetTitle(kModelChartTitle, Qt::white, Qt::black);
+    chart_->SetAxisTitles(kBottomAxisTitle, kModelChartLeftTitle);
+    chart_->SetLeftAxis(ChartView::LeftAxis::Logarithmic);
+    chart_->SetTextFont(MinchoFont(12));
+    const int model = chart_->AddSeries("Series10", Qt::red);
+    const int measured = chart_->AddSeries("Series11", Qt::blue);
+    const std::string unit(kPerCubicCentimetreUnit);
+    chart_->SetSeriesQuantity(model, {std::string(kModelNiName), unit});
+    chart_->SetSeriesQuantity(measured, {std::string(kMeasuredNiName), unit});
+    constexpr double kLowest = 100, kHighest = 1000;
+    constexpr int kPoints = 181;
+    std::vector<double> x, modelY, measuredX, measuredY;
+    for (int k = 0; k < kPoints; ++k) {
+        const double inverse =
+            1000 / kHighest + (1000 / kLowest - 1000 / kHighest) * k / (kPoints - 1);
+        const ModelPoint p = ModelAt(1000 / inverse);
+        x.push_back(inverse);
+        modelY.push_back(p.ni / kPerCubicCentimetre);
+        if (p.measuredNi) {
+            measuredX.push_back(inverse);
+            measuredY.push_back(*p.measuredNi / kPerCubicCentimetre);
+        }
+    }
+    chart_->AddPoints(model, x, modelY);
+    chart_->AddPoints(measured, measuredX, measuredY);
+    chart_->SetLegendVisible(true);
+    chart_->Refresh();
+}
+
+void TModelPage::ShowResultGap(const std::optional<GapFit>& gap) {
+    QStringList lines;
+    for (const std::string& line : ModelLines(ni_, modelGap_, gap)) lines << Q(line);
+    notes_->setPlainText(lines.join(u'\n'));
+}
+
+QString TModelPage::Notes() const {
+    return notes_->toPlainText();
+}
+
+}  // namespace fermi::window

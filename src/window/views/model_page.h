@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "analysis/model_table.h"
+
+class QPlainTextEdit;
+class QTabWidget;
+class QTableWidget;
+
+namespace fermi::window {
+
+// The page "モデル": what the numbers rest on. The constants a Run uses, the gap, the band
+// densities of states and the intrinsic density at fixed temperatures against the
+// measured intrinsic density of silicon (a table and a chart), and sentences on the 300 K
+// comparison and the gap an Arrhenius plot yields.
+class ChartView;
+
+class TModelPage final : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TModelPage(QWidget* parent = nullptr);
+
+    /// Adds the Arrhenius gap of the current result's intrinsic rows to the sentences, or
+    /// takes it away (none).
+    void ShowResultGap(const std::optional<GapFit>& gap);
+
+    QTableWidget* ConstantsTable() const { return constants_; }
+    QTableWidget* ValuesTable() const { return values_; }
+    /// The model's ni and the measured ni against 1000/T, on a logarithmic axis.
+    ChartView* Chart() const { return chart_; }
+    /// The sentences under the tables, one a line.
+    QString Notes() const;
+
+  private:
+    void FillChart();
+
+    QTableWidget* constants_;
+    QTableWidget* values_;
+    ChartView* chart_;
+    QPlainTextEdit* notes_;
+    NiComparison ni_;
+    GapFit modelGap_;
+};
+
+}  // namespace fermi::window

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The regions and fits on the page "詳細" and the page "モデル" after a Run, a load and Clear.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/qt_text.h"
+#include "support/ui_fixture.h"
+#include "views/analysis_section.h"
+#include "views/analysis_texts.h"
+#include "views/chart_view.h"
+#include "views/model_page.h"
+
+using namespace fermi;
+using namespace fermi::window;
+
+class AnalysisViewsTest : public testing::UiFixture {
+    Q_OBJECT
+
+    QString findings() { return form().analysisSection->Text(); }
+    QStringList findingLines() { return findings().split(u'\n'); }
+
+  private slots:
+    void start_up_run_lists_the_regions_and_the_donor_fit() {
+        run();
+        const QStringList lines = findingLines();
+        QCOMPARE(lines.value(0),
+                 QStringLiteral("正味のドーピング |ΣND − ΣNA| = 1E22 m⁻³（多数キャリアは電子）"));
+        QCOMPARE(lines.value(1), QStringLiteral("凍結領域：10.0 K（範囲の始め）〜119.4 K"));
+        QCOMPARE(lines.value(2), QStringLiteral("飽和領域：119.4 K〜618.0 K"));
+        QCOMPARE(lines.value(3), QStringLiteral("真性領域：673.9 K〜699.8 K（範囲の終わり）"));
+        // The uncompensated slope is half the donor's energy: the page says so.
+        QVERIFY2(lines.value(4).contains(
+                     QStringLiteral("= ΔE/2 なので ΔE = 38.93 meV（入力の ΔE：ND1 = 39 meV）")),
+                 qPrintable(lines.value(4)));
+        QCOMPARE(RegimeBands(form().analysis.regimes).size(), std::size_t{3});
+        QVERIFY(form().analysis.fit.uncompensated.has_value());
+        QVERIFY(form().modelPage->Notes().contains(QStringLiteral("この結果の真性領域")));
+    }
+
+    void clear_and_a_refused_run_empty_the_findings() {
+        run();
+        form().clearButton->click();
+        QCOMPARE(findings(), Q(kAnalysisNoResult));
+        QVERIFY(!form().modelPage->Notes().contains(QStringLiteral("この結果の真性領域")));
+        run();
+        setTemperatures("0", "700", "1");  // refused: a start of 0 K
+        run();
+        QCOMPARE(findings(), Q(kAnalysisNoResult));
+    }
+
+    // A load leaves the concentrations in cm^-3 where a Run leaves m^-3: the findings of
+    // the loaded rows must be those of the Run.
+    void loaded_results_give_the_findings_of_their_run() {
+        QTemporaryDir dir;
+        form().dopingPage->donor1DensityBox->setEditText(QStringLiteral("3e15"));
+        setTemperatures("10", "700", "1");
+        run();
+        const QString calculated = findings();
+        QVERIFY(calculated.startsWith(QStringLiteral("正味のドーピング |ΣND − ΣNA| = 3E21 m⁻³")));
+        const std::string kek = U8(dir.filePath(QStringLiteral("result.kek")));
+        const std::string ke9 = U8(dir.filePath(QStringLiteral("result.ke9")));
+        services().fileAnswers = {kek, kek, ke9, ke9};
+        form().fileSaveKekAction->trigger();
+        form().fileLoadKekAction->trigger();
+        QCOMPARE(findings(), calculated);
+        form().fileSaveKe9Action->trigger();
+        form().fileLoadKe9Action->trigger();
+        QCOMPARE(findings(), calculated);
+    }
+
+    void model_page_shows_the_constants_and_ni_at_300_K() {
+        QTabWidget& pages = *form().pages;
+        QCOMPARE(pages.tabText(pages.indexOf(form().modelPage)), Q(kModelPageText));
+        QTableWidget& constants = *form().modelPage->ConstantsTable();
+        QCOMPARE(constants.item(0, 1)->text(), QStringLiteral("1.17 eV"));
+        QCOMPARE(constants.item(4, 1)->text(), QStringLiteral("0.55"));
+        QCOMPARE(constants.item(5, 1)->text(), QStringLiteral("6"));
+        QTableWidget& values = *form().modelPage->ValuesTable();
+        int row300 = -1;
+        for (int r = 0; r < values.rowCount(); ++r) {
+            if (values.item(r, 0)->text() == QStringLiteral("300")) row300 = r;
+        }
+        QVERIFY(row300 >= 0);
+        QCOMPARE(values.item(row300, 4)->text(), QStringLiteral("6.178E9"));
+        QCOMPARE(values.item(row300, 5)->text(), QStringLiteral("9.696E9"));
+        QCOMPARE(values.item(row300, 6)->text(), QStringLiteral("0.637"));
+        QCOMPARE(values.item(values.rowCount() - 1, 5)->text(), QStringLiteral("—"));
+        const QString notes = form().modelPage->Notes();
+        QVERIFY2(notes.contains(QStringLiteral("300 K の ni はおよそ 6.2E9 cm⁻³")),
+                 qPrintable(notes));
+        QVERIFY2(notes.contains(QStringLiteral("傾きのギャップは 1.266 eV")), qPrintable(notes));
+    }
+
+    void model_chart_draws_both_curves_and_a_picture() {
+        ChartView& chart = *form().modelPage->Chart();
+        QCOMPARE(chart.SeriesCount(), 2);
+        QVERIFY(chart.LeftAxisLogarithmic());
+        QCOMPARE(chart.PointCount(0), 181);
+        // The measured curve only where its fit is valid: 100 K to 340 K.
+        const int measured = chart.PointCount(1);
+        QVERIFY(measured > 50 && measured < 181);
+        QVERIFY(chart.PointX(1, 0) >= 1000.0 / 340);
+        QCOMPARE(chart.PointX(1, measured - 1), chart.PointX(0, 180));
+        for (int i = 1; i < measured; ++i) QVERIFY(chart.PointY(1, i) < chart.PointY(1, i - 1));
+        const QString file =
+            QDir(QStringLiteral(FERMI_TEST_OUTPUT_DIR)).filePath("model-chart.png");
+        QVERIFY(chart.SavePicture(file));
+        QVERIFY(!QImage(file).isNull());
+    }
+};
+
+QTEST_MAIN(AnalysisViewsTest)
+#include "analysis_views_test.moc"
