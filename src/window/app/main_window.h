@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/growth_layout.h"
 #include "analysis/result_analysis.h"
+#include "app/growth_layout.h"
 #include "app/pages.h"
 #include "app/services.h"
 #include "calc/calc_state.h"
@@ -112,7 +112,8 @@ class MainWindow final : public QMainWindow {
     void RemoveReference(std::size_t i);
     void ClearReferences();
     const ReferenceList& References() const { return references_; }
-    /// Analyses the current result and shows the findings on the pages "詳細" and "モデル".
+    /// Analyses the current result and shows the findings on the pages "詳細" and "モデル",
+    /// and as the charts' region bands and fit lines (drawn at the charts' next refresh).
     void RefreshAnalysis();
     /// Empties the findings, as when there is no result.
     void ClearAnalysis();
@@ -213,6 +214,10 @@ class MainWindow final : public QMainWindow {
 
     // The Fermi-level chart's context menu: the band edges and levels on or off.
     QAction* showLevelsAction = nullptr;
+    // The density and Fermi-level charts' context menus: the regions' bands on or off; the
+    // logarithmic density chart's: the fitted activation-energy lines on or off.
+    QAction* showRegionsAction = nullptr;
+    QAction* showFitLinesAction = nullptr;
 
     // The About box, created hidden after the window.
     AboutBoxDialog* aboutBox = nullptr;
@@ -235,6 +240,8 @@ class MainWindow final : public QMainWindow {
     void createPages();
     void createDiagnosticsPage();
     void createAnalysisViews();
+    // The analysis' guides on the charts: the regions' bands and the fitted lines.
+    void DrawAnalysisGuides();
     void createPanels();
     void createMenus();
     void createConnections();

@@ -100,11 +100,11 @@ void PlotResults(MainWindow& form, const std::vector<PlotPoint>& rows) {
     AddTo(*form.densityPage->logDensityChart, 1, logHole);
     AddTo(*form.fermiPage->fermiChart, 0, fermi);
     form.ResultPlotted(rows);
+    form.RefreshAnalysis();
     for (ChartView* chart : {form.densityPage->linearDensityChart, form.fermiPage->fermiChart,
                              form.densityPage->logDensityChart})
         chart->Refresh();
     form.RefreshDiagnostics();
-    form.RefreshAnalysis();
 }
 
 }  // namespace fermi::window

@@ -46,6 +46,24 @@ void MainWindow::createChartTools() {
     showLevelsAction->setChecked(true);
     connect(showLevelsAction, &QAction::toggled, fermiChart, &ChartView::SetGuidesShown);
 
+    // One switch for the regions' bands on the three result charts.
+    showRegionsAction = new QAction(Q(kShowRegionsItem), this);
+    showRegionsAction->setObjectName(QStringLiteral("ShowRegions"));
+    showRegionsAction->setCheckable(true);
+    showRegionsAction->setChecked(true);
+    for (ChartView* chart :
+         {densityPage->linearDensityChart, densityPage->logDensityChart, fermiPage->fermiChart}) {
+        if (chart != fermiChart) chart->ContextMenu()->addSeparator();
+        chart->ContextMenu()->addAction(showRegionsAction);
+        connect(showRegionsAction, &QAction::toggled, chart, &ChartView::SetBandsShown);
+    }
+    ChartView* logChart = densityPage->logDensityChart;
+    showFitLinesAction = logChart->ContextMenu()->addAction(Q(kShowFitLinesItem));
+    showFitLinesAction->setObjectName(QStringLiteral("ShowFitLines"));
+    showFitLinesAction->setCheckable(true);
+    showFitLinesAction->setChecked(true);
+    connect(showFitLinesAction, &QAction::toggled, logChart, &ChartView::SetGuidesShown);
+
     for (ChartView* chart : {densityPage->linearDensityChart, fermiPage->fermiChart,
                              densityPage->logDensityChart, diagnosticsPage->Chart()}) {
         connect(chart, &ChartView::PictureRequested, this,

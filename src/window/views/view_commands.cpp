@@ -23,11 +23,11 @@ void MainWindow::ClearAllSeries() {
     fermiPage->fermiChart->SetGuides({});
     shownRows_.clear();
     sweptInputs_.reset();
+    ClearAnalysis();
     for (ChartView* chart :
          {densityPage->linearDensityChart, fermiPage->fermiChart, densityPage->logDensityChart})
         chart->Refresh();
     diagnosticsPage->Clear();
-    ClearAnalysis();
 }
 
 void MainWindow::showLogDensityChart() {

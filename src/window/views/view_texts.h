@@ -11,6 +11,8 @@ inline constexpr std::string_view kSavePictureItem = "画像として保存...";
 inline constexpr std::string_view kCopyPointsItem = "データをコピー";
 inline constexpr std::string_view kWholeViewItem = "全体表示";
 inline constexpr std::string_view kShowLevelsItem = "バンド端と準位を表示";
+inline constexpr std::string_view kShowRegionsItem = "領域を表示";
+inline constexpr std::string_view kShowFitLinesItem = "活性化エネルギーの近似直線を表示";
 
 inline constexpr std::string_view kCompareAddItem = "比較に追加";
 inline constexpr std::string_view kCompareLoadItem = "比較用に読み込み...";
