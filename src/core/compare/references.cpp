@@ -50,6 +50,14 @@ Reference MakeReference(std::string label, std::span<const double> temperature,
     return r;
 }
 
+Reference SolvedReference(const SweepInputs& in, CarrierStatistics statistics,
+                          const std::string& resultLabel) {
+    const ReferenceResult solved = SolveReferenceSweep(in, statistics);
+    return MakeReference(resultLabel + " (" + std::string(ReferenceLabel(statistics)) + ")",
+                         solved.Temperature, solved.FermiLevel, solved.ElectronDensity,
+                         solved.HoleDensity);
+}
+
 bool ReferenceList::Add(Reference reference) {
     if (Full()) return false;
     std::size_t slot = 0;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "calc/calc_state.h"
+#include "calc/reference_solver.h"
+#include "calc/sweep.h"
 #include "files/result_file.h"
 #include "views/chart_readout.h"
 #include "views/plot_data.h"
@@ -31,6 +33,12 @@ struct Reference {
 Reference MakeReference(std::string label, std::span<const double> temperature,
                         std::span<const double> fermi, std::span<const double> electron,
                         std::span<const double> hole);
+
+/// The reference solution of a swept result (SolveReferenceSweep over the inputs its sweep
+/// read), named after that result and the statistics: "条件1 Sb 1E16 cm⁻³ (参照解)". Throws
+/// as SolveReferenceSweep does.
+Reference SolvedReference(const SweepInputs& in, CarrierStatistics statistics,
+                          const std::string& resultLabel);
 
 // The references being compared, at most kMaxReferences. Each keeps the slot it was
 // given (its colour and line style) while others come and go; a new one takes the lowest

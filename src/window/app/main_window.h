@@ -6,16 +6,19 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/growth_layout.h"
 #include "analysis/result_analysis.h"
+#include "app/growth_layout.h"
 #include "app/pages.h"
 #include "app/services.h"
 #include "calc/calc_state.h"
+#include "calc/reference_solver.h"
 #include "calc/run_inputs.h"
+#include "calc/sweep.h"
 #include "commands/command_host.h"
 #include "compare/references.h"
 #include "conditions/selection_model.h"
@@ -97,6 +100,10 @@ class MainWindow final : public QMainWindow {
     /// After the charts were filled: draws the band edges and dopant levels of the record
     /// beside the plotted rows, and keeps the rows for "比較に追加".
     void ResultPlotted(const std::vector<PlotPoint>& rows);
+    /// Told by the row recorder as a result's first row is recorded: during a Run's or a
+    /// ".ke9" load's sweep the record holds the inputs as the sweep reads them (in m^-3,
+    /// with the Run's constants), which the reference solutions are computed from.
+    void FirstRowRecorded();
 
     /// Adds a reference, drawn on the three result charts beside the current result until
     /// removed; false, and nothing drawn, when eight are held already.
@@ -105,7 +112,8 @@ class MainWindow final : public QMainWindow {
     void RemoveReference(std::size_t i);
     void ClearReferences();
     const ReferenceList& References() const { return references_; }
-    /// Analyses the current result and shows the findings on the pages "詳細" and "モデル".
+    /// Analyses the current result and shows the findings on the pages "詳細" and "モデル",
+    /// and as the charts' region bands and fit lines (drawn at the charts' next refresh).
     void RefreshAnalysis();
     /// Empties the findings, as when there is no result.
     void ClearAnalysis();
@@ -138,6 +146,9 @@ class MainWindow final : public QMainWindow {
     // The menu "比較": the current result, or a result file, as a reference.
     void addResultToComparison();
     void loadReferenceFile();
+    // The reference solver's curves of the result shown, as references.
+    void addReferenceSolution();
+    void addFermiDiracSolution();
 
     // Above and below the pages.
     QLabel* importantMark = nullptr;
@@ -196,11 +207,17 @@ class MainWindow final : public QMainWindow {
     // The comparison's commands, in the result charts' context menus.
     QAction* compareAddAction = nullptr;
     QAction* compareLoadAction = nullptr;
+    QAction* compareReferenceAction = nullptr;
+    QAction* compareFermiDiracAction = nullptr;
     QMenu* compareRemoveMenu = nullptr;
     QAction* compareClearAction = nullptr;
 
     // The Fermi-level chart's context menu: the band edges and levels on or off.
     QAction* showLevelsAction = nullptr;
+    // The density and Fermi-level charts' context menus: the regions' bands on or off; the
+    // logarithmic density chart's: the fitted activation-energy lines on or off.
+    QAction* showRegionsAction = nullptr;
+    QAction* showFitLinesAction = nullptr;
 
     // The About box, created hidden after the window.
     AboutBoxDialog* aboutBox = nullptr;
@@ -225,6 +242,8 @@ class MainWindow final : public QMainWindow {
     void createAnalysisViews();
     // The tab of the page "詳細": marked, with the warning as its tip, while the page warns.
     void markDiagnosticsTab();
+    // The analysis' guides on the charts: the regions' bands and the fitted lines.
+    void DrawAnalysisGuides();
     void createPanels();
     void createMenus();
     void createConnections();
@@ -243,6 +262,10 @@ class MainWindow final : public QMainWindow {
     /// Names the result just shown for "比較に追加"; concentrations in the record are
     /// divided by perCubicCentimetre.
     void NameShownResult(double perCubicCentimetre);
+    /// Runs a command that sweeps the record's inputs (a Run, a ".ke9" load), keeping the
+    /// inputs its sweep reads for the reference solutions.
+    void SweepingCommand(const std::function<void()>& command);
+    void AddSolvedReference(CarrierStatistics statistics);
 
     void onClick(QAbstractButton* button, Handler handler);
     void onSelect(QRadioButton* button, Handler handler);
@@ -259,6 +282,12 @@ class MainWindow final : public QMainWindow {
     ReferenceList references_;
     std::vector<PlotPoint> shownRows_;  // the current result as its charts show it
     std::string shownLabel_;
+    // The inputs the result shown was swept from; none for a ".kek" load (whose file holds
+    // no constants) or without a result. A ".ke9" load converts the record's concentrations
+    // back to cm^-3 after its sweep, and a save rereads them from the inputs, so they are
+    // kept as the sweep read them.
+    std::optional<SweepInputs> sweptInputs_;
+    bool sweepingCommand_ = false;
 };
 
 }  // namespace fermi::window

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTextEdit>
@@ -168,8 +169,16 @@ void WindowHost::Plot(const std::vector<PlotPoint>& points) {
 
 void MainWindow::run() {
     resultUnit = RecordedUnit::PerCubicMetre;
-    RunCommand(State, *host_);
+    SweepingCommand([this] { RunCommand(State, *host_); });
     NameShownResult(kPerCubicCentimetre);  // a Run leaves the concentrations in m^-3
+}
+void MainWindow::SweepingCommand(const std::function<void()>& command) {
+    sweepingCommand_ = true;
+    const auto done = qScopeGuard([this] { sweepingCommand_ = false; });
+    command();
+}
+void MainWindow::FirstRowRecorded() {
+    if (sweepingCommand_) sweptInputs_ = SweepInputs::From(State);
 }
 void MainWindow::saveKe9File() {
     SaveKe9File(State, *host_);
@@ -179,7 +188,7 @@ void MainWindow::saveKekFile() {
 }
 void MainWindow::loadKe9File() {
     resultUnit = RecordedUnit::PerCubicCentimetre;
-    LoadKe9File(State, *host_);
+    SweepingCommand([this] { LoadKe9File(State, *host_); });
     NameShownResult(1);
 }
 void MainWindow::loadKekFile() {

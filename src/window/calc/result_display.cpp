@@ -35,6 +35,7 @@ void ResultRowRecorder::GridRowCountChanged(int rowCount) {
 }
 
 void ResultRowRecorder::RowRecorded(int r) {
+    if (r == 0) form_.FirstRowRecorded();
     const TCalcState& s = form_.State;
     const auto at = static_cast<std::size_t>(r);
     TStringGrid& grid = *form_.resultPage->resultGrid;
@@ -99,11 +100,11 @@ void PlotResults(MainWindow& form, const std::vector<PlotPoint>& rows) {
     AddTo(*form.densityPage->logDensityChart, 1, logHole);
     AddTo(*form.fermiPage->fermiChart, 0, fermi);
     form.ResultPlotted(rows);
+    form.RefreshAnalysis();
     for (ChartView* chart : {form.densityPage->linearDensityChart, form.fermiPage->fermiChart,
                              form.densityPage->logDensityChart})
         chart->Refresh();
     form.RefreshDiagnostics();
-    form.RefreshAnalysis();
 }
 
 }  // namespace fermi::window

@@ -2,9 +2,11 @@
 // The window's side of the analyses: the section of the page "詳細" and the page "モデル",
 // refreshed whenever a result is drawn and emptied with the charts.
 #include <QTabWidget>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/qt_text.h"
+#include "views/analysis_guides.h"
 #include "views/analysis_section.h"
 #include "views/analysis_texts.h"
 #include "views/chart_view.h"
@@ -26,12 +28,22 @@ void MainWindow::RefreshAnalysis() {
     analysis = AnalyseResult(State, resultUnit);
     analysisSection->Show(analysis);
     modelPage->ShowResultGap(analysis.intrinsicGap);
+    DrawAnalysisGuides();
 }
 
 void MainWindow::ClearAnalysis() {
     analysis = ResultAnalysis{};
     analysisSection->Clear();
     modelPage->ShowResultGap(std::nullopt);
+    DrawAnalysisGuides();
+}
+
+void MainWindow::DrawAnalysisGuides() {
+    const std::vector<RegionShade> bands = RegionShades(analysis.regimes);
+    for (ChartView* chart :
+         {densityPage->linearDensityChart, densityPage->logDensityChart, fermiPage->fermiChart})
+        chart->SetBands(bands);
+    densityPage->logDensityChart->SetGuides(FitGuides(analysis.fit));
 }
 
 }  // namespace fermi::window

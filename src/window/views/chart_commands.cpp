@@ -46,6 +46,24 @@ void MainWindow::createChartTools() {
     showLevelsAction->setChecked(true);
     connect(showLevelsAction, &QAction::toggled, fermiChart, &ChartView::SetGuidesShown);
 
+    // One switch for the regions' bands on the three result charts.
+    showRegionsAction = new QAction(Q(kShowRegionsItem), this);
+    showRegionsAction->setObjectName(QStringLiteral("ShowRegions"));
+    showRegionsAction->setCheckable(true);
+    showRegionsAction->setChecked(true);
+    for (ChartView* chart :
+         {densityPage->linearDensityChart, densityPage->logDensityChart, fermiPage->fermiChart}) {
+        if (chart != fermiChart) chart->ContextMenu()->addSeparator();
+        chart->ContextMenu()->addAction(showRegionsAction);
+        connect(showRegionsAction, &QAction::toggled, chart, &ChartView::SetBandsShown);
+    }
+    ChartView* logChart = densityPage->logDensityChart;
+    showFitLinesAction = logChart->ContextMenu()->addAction(Q(kShowFitLinesItem));
+    showFitLinesAction->setObjectName(QStringLiteral("ShowFitLines"));
+    showFitLinesAction->setCheckable(true);
+    showFitLinesAction->setChecked(true);
+    connect(showFitLinesAction, &QAction::toggled, logChart, &ChartView::SetGuidesShown);
+
     for (ChartView* chart : {densityPage->linearDensityChart, fermiPage->fermiChart,
                              densityPage->logDensityChart, diagnosticsPage->Chart()}) {
         connect(chart, &ChartView::PictureRequested, this,
@@ -110,11 +128,15 @@ void MainWindow::createCompareMenu() {
     };
     compareAddAction = action(kCompareAddItem, "CompareAddAction");
     compareLoadAction = action(kCompareLoadItem, "CompareLoadAction");
+    compareReferenceAction = action(kCompareReferenceItem, "CompareReferenceAction");
+    compareFermiDiracAction = action(kCompareFermiDiracItem, "CompareFermiDiracAction");
     compareRemoveMenu = new QMenu(Q(kCompareRemoveMenuText), this);
     compareRemoveMenu->setObjectName(QStringLiteral("CompareRemoveMenu"));
     compareClearAction = action(kCompareClearItem, "CompareClearAction");
     onTrigger(compareAddAction, &MainWindow::addResultToComparison);
     onTrigger(compareLoadAction, &MainWindow::loadReferenceFile);
+    onTrigger(compareReferenceAction, &MainWindow::addReferenceSolution);
+    onTrigger(compareFermiDiracAction, &MainWindow::addFermiDiracSolution);
     onTrigger(compareClearAction, &MainWindow::ClearReferences);
     for (ChartView* chart :
          {densityPage->linearDensityChart, densityPage->logDensityChart, fermiPage->fermiChart}) {
@@ -122,6 +144,8 @@ void MainWindow::createCompareMenu() {
         menu->addSeparator();
         menu->addAction(compareAddAction);
         menu->addAction(compareLoadAction);
+        menu->addAction(compareReferenceAction);
+        menu->addAction(compareFermiDiracAction);
         menu->addMenu(compareRemoveMenu);
         menu->addAction(compareClearAction);
     }
@@ -147,6 +171,30 @@ void MainWindow::loadReferenceFile() {
     if (std::optional<Reference> reference = LoadReferenceFile(host, State)) {
         AddReference(std::move(*reference));
     }
+}
+
+void MainWindow::addReferenceSolution() {
+    AddSolvedReference(CarrierStatistics::Boltzmann);
+}
+
+void MainWindow::addFermiDiracSolution() {
+    AddSolvedReference(CarrierStatistics::FermiDirac);
+}
+
+void MainWindow::AddSolvedReference(CarrierStatistics statistics) {
+    if (shownRows_.empty()) {
+        services_->ShowMessage(kSolveNothing, kTitleCaution, MessageIcon::Warning);
+        return;
+    }
+    if (!sweptInputs_) {
+        services_->ShowMessage(kSolveWithoutInputs, kTitleCaution, MessageIcon::Warning);
+        return;
+    }
+    if (references_.Full()) {
+        services_->ShowMessage(kCompareFull, kTitleCaution, MessageIcon::Warning);
+        return;
+    }
+    AddReference(SolvedReference(*sweptInputs_, statistics, shownLabel_));
 }
 
 bool MainWindow::AddReference(Reference reference) {

@@ -143,6 +143,51 @@ void ChartView::DrawGuides() {
     for (const LevelLine& guide : guides_) plot_->AddGuide(Q(guide.label), guide.x, guide.y);
 }
 
+void ChartView::SetBands(std::vector<RegionShade> bands) {
+    bands_ = std::move(bands);
+    DrawBands();
+}
+
+void ChartView::SetBandsShown(bool shown) {
+    bandsShown_ = shown;
+    DrawBands();
+    plot_->Redraw();
+}
+
+namespace {
+
+// Pale enough to leave the curves and the background readable: cold blue, saturated
+// green, intrinsic magenta.
+QColor BandColour(Regime regime) {
+    switch (regime) {
+        case Regime::FreezeOut:
+            return {0, 90, 255, 40};
+        case Regime::Extrinsic:
+            return {0, 170, 60, 40};
+        case Regime::Intrinsic:
+            break;
+    }
+    return {220, 0, 140, 40};
+}
+
+}  // namespace
+
+void ChartView::DrawBands() {
+    plot_->ClearBands();
+    if (!bandsShown_) return;
+    for (const RegionShade& band : bands_) {
+        plot_->AddBand(Q(band.label), band.xLow, band.xHigh, BandColour(band.regime));
+    }
+}
+
+int ChartView::BandCount() const {
+    return plot_->BandCount();
+}
+
+QString ChartView::BandLabel(int i) const {
+    return plot_->BandLabel(i);
+}
+
 int ChartView::GuideCount() const {
     return plot_->GuideCount();
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "views/analysis_guides.h"
 #include "views/chart_readout.h"
 #include "views/level_lines.h"
 #include "views/plot_adapter.h"
@@ -100,6 +101,16 @@ class ChartView final : public QWidget {
     int GuideCount() const;
     QString GuideLabel(int i) const;
 
+    /// Regions shaded behind the series, each in its own pale colour and named: no series,
+    /// so neither read out nor copied. They replace the earlier ones; shown when the bands
+    /// are switched on. Call Refresh (or redraw otherwise) to see them.
+    void SetBands(std::vector<RegionShade> bands);
+    void SetBandsShown(bool shown);
+    bool BandsShown() const { return bandsShown_; }
+    /// The bands drawn now and their labels.
+    int BandCount() const;
+    QString BandLabel(int i) const;
+
     QString Title() const;
     QString BottomAxisTitle() const;
     QString LeftAxisTitle() const;
@@ -151,6 +162,7 @@ class ChartView final : public QWidget {
     void Replot();
     void FitView();
     void DrawGuides();
+    void DrawBands();
 
     QLabel* title_;
     PlotAdapter* plot_;
@@ -161,6 +173,8 @@ class ChartView final : public QWidget {
     std::optional<double> floor_;
     std::vector<LevelLine> guides_;
     bool guidesShown_ = true;
+    std::vector<RegionShade> bands_;
+    bool bandsShown_ = true;
     int extraCount_ = 0;
     bool legendWanted_ = false;
 };

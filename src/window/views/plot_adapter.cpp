@@ -106,6 +106,10 @@ class OutlinedGraph final : public QCPGraph {
 const QColor kGuideColour(40, 40, 40);
 constexpr double kGuideLabelPlaces[] = {0.01, 0.14};
 
+// Band labels stand in the lower part of the plot, where the density charts' curves
+// rarely run, on three rows so that the labels of narrow neighbouring bands stay apart.
+constexpr double kBandLabelRows[] = {0.88, 0.8, 0.72};
+
 }  // namespace
 
 PlotAdapter::PlotAdapter(QWidget* parent, const QString& objectName)
@@ -135,6 +139,8 @@ PlotAdapter::PlotAdapter(QWidget* parent, const QString& objectName)
     });
     connect(plot_->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             &PlotAdapter::PlaceGuideLabels);
+    connect(plot_->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+            &PlotAdapter::PlaceBandLabels);
     plot_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(plot_, &QWidget::customContextMenuRequested, this, &PlotAdapter::ContextMenuRequested);
 }
@@ -395,6 +401,66 @@ void PlotAdapter::PlaceGuideLabels() {
         if (at == data.constEnd()) at = data.constEnd() - 1;
         guide.label->position->setCoords(std::max(place, (at->key - view.lower) / view.size()),
                                          at->value);
+    }
+}
+
+void PlotAdapter::AddBand(const QString& label, double xLow, double xHigh, const QColor& fill) {
+    auto* area = new QCPItemRect(plot_);
+    // Behind the series and the guides, above the chart's background.
+    area->setLayer(QStringLiteral("grid"));
+    area->setClipToAxisRect(true);
+    for (QCPItemPosition* corner : {area->topLeft, area->bottomRight}) {
+        corner->setTypeX(QCPItemPosition::ptPlotCoords);
+        corner->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    }
+    area->topLeft->setCoords(xLow, 0);
+    area->bottomRight->setCoords(xHigh, 1);
+    area->setBrush(fill);
+    QColor edge = fill;
+    edge.setAlpha(std::min(255, fill.alpha() * 3));
+    area->setPen(QPen(edge, 1));
+
+    auto* text = new QCPItemText(plot_);
+    text->setText(label);
+    QColor ink = fill.darker(250);
+    ink.setAlpha(255);
+    text->setColor(ink);
+    text->setBrush(QColor(255, 255, 255, 170));
+    text->setPadding(QMargins(2, 0, 2, 0));
+    QFont font = plot_->xAxis->tickLabelFont();
+    font.setPixelSize(10);
+    text->setFont(font);
+    text->setPositionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    text->position->setTypeX(QCPItemPosition::ptPlotCoords);
+    text->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    text->setClipToAxisRect(true);
+    bands_.push_back({area, text, xLow});
+    PlaceBandLabels();
+}
+
+void PlotAdapter::ClearBands() {
+    for (const Band& band : bands_) {
+        plot_->removeItem(band.label);
+        plot_->removeItem(band.area);
+    }
+    bands_.clear();
+}
+
+int PlotAdapter::BandCount() const {
+    return static_cast<int>(bands_.size());
+}
+
+QString PlotAdapter::BandLabel(int i) const {
+    return bands_.at(static_cast<std::size_t>(i)).label->text();
+}
+
+// Each label stands at its band's left end, or at the view's left edge when the band
+// begins outside the view.
+void PlotAdapter::PlaceBandLabels() {
+    const QCPRange view = plot_->xAxis->range();
+    for (std::size_t i = 0; i < bands_.size(); ++i) {
+        const double x = std::max(bands_[i].xLow, view.lower + 0.005 * view.size());
+        bands_[i].label->position->setCoords(x, kBandLabelRows[i % std::size(kBandLabelRows)]);
     }
 }
 

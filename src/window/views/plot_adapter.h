@@ -16,6 +16,7 @@
 #include "views/chart_readout.h"
 
 class QCPGraph;
+class QCPItemRect;
 class QCPItemText;
 class QCPItemTracer;
 class QCustomPlot;
@@ -111,6 +112,15 @@ class PlotAdapter final : public QObject {
     int GuideCount() const;
     QString GuideLabel(int i) const;
 
+    /// Adds a band: a pale rectangle of the fill colour behind the series over the whole
+    /// height from xLow to xHigh, named at its left edge by the label (or where it enters
+    /// the view); like a guide, neither read out nor copied, and the view is not fitted
+    /// to it.
+    void AddBand(const QString& label, double xLow, double xHigh, const QColor& fill);
+    void ClearBands();
+    int BandCount() const;
+    QString BandLabel(int i) const;
+
     /// Fits both axes to the points and guides (on a logarithmic axis, to the drawable
     /// points).
     void FitToPoints();
@@ -148,6 +158,7 @@ class PlotAdapter final : public QObject {
   private:
     void FitLogarithmicRange();
     void PlaceGuideLabels();
+    void PlaceBandLabels();
 
     // A guide's line and its label.
     struct Guide {
@@ -161,6 +172,13 @@ class PlotAdapter final : public QObject {
     Qt::Alignment legendPlace_ = Qt::AlignRight | Qt::AlignVCenter;
     std::vector<QCPGraph*> series_;
     std::vector<Guide> guides_;
+    // A band's area, its label and its left end.
+    struct Band {
+        QCPItemRect* area;
+        QCPItemText* label;
+        double xLow;
+    };
+    std::vector<Band> bands_;
 };
 
 }  // namespace fermi::window

@@ -22,11 +22,12 @@ void MainWindow::ClearAllSeries() {
     densityPage->logDensityChart->ClearSeries(1);
     fermiPage->fermiChart->SetGuides({});
     shownRows_.clear();
+    sweptInputs_.reset();
+    ClearAnalysis();
     for (ChartView* chart :
          {densityPage->linearDensityChart, fermiPage->fermiChart, densityPage->logDensityChart})
         chart->Refresh();
     diagnosticsPage->Clear();
-    ClearAnalysis();
 }
 
 void MainWindow::showLogDensityChart() {
