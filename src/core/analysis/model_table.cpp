@@ -85,6 +85,20 @@ const std::vector<double>& ModelTableTemperatures() {
     return kelvin;
 }
 
+std::vector<ModelPoint> ModelCurve(double lowKelvin, double highKelvin, int points) {
+    std::vector<ModelPoint> curve;
+    const double first = 1000 / highKelvin, last = 1000 / lowKelvin;
+    for (int k = 0; k < points; ++k) {
+        // The ends exactly, so that the curve starts and stops at the span's temperatures.
+        const double kelvin = k == 0 ? highKelvin
+                              : k == points - 1
+                                  ? lowKelvin
+                                  : 1000 / (first + (last - first) * k / (points - 1));
+        curve.push_back(ModelAt(kelvin));
+    }
+    return curve;
+}
+
 double MeasuredIntrinsicDensity(double kelvin) {
     const ld t = kelvin;
     return static_cast<double>(5.29e19L * std::pow(t / 300, 2.54L) * std::exp(-6726 / t) *

@@ -37,6 +37,17 @@ ModelPoint ModelAt(double kelvin);
 /// The temperatures of the model table, in K.
 const std::vector<double>& ModelTableTemperatures();
 
+// The span the model's charts share, in K: from where the measured curve is drawn to the
+// top of the Run's range.
+inline constexpr double kModelChartLowKelvin = 100, kModelChartHighKelvin = 1000;
+inline constexpr int kModelChartPoints = 181;
+
+/// The model at `points` temperatures from highKelvin down to lowKelvin, evenly spaced in
+/// 1000/T: ascending 1000/T, as the charts take their points.
+std::vector<ModelPoint> ModelCurve(double lowKelvin = kModelChartLowKelvin,
+                                   double highKelvin = kModelChartHighKelvin,
+                                   int points = kModelChartPoints);
+
 // The measured intrinsic density of silicon (Misiakos and Tsamakis, J. Appl. Phys. 74,
 // 3293 (1993)): ni = 5.29e19 (T/300)^2.54 exp(-6726/T) cm^-3, a fit valid from 78 K to
 // 340 K; the paper gives 9.65e9 cm^-3 at 300 K.

@@ -23,4 +23,15 @@ inline constexpr std::string_view kModelNiName = "ni モデル";
 inline constexpr std::string_view kMeasuredNiName = "ni 実測";
 inline constexpr std::string_view kPerCubicCentimetreUnit = "cm⁻³";
 
+inline constexpr std::string_view kModelGapChartTab = "Eg のグラフ";
+inline constexpr std::string_view kModelGapChartTitle = "バンドギャップ（モデル）";
+inline constexpr std::string_view kModelGapChartLeftTitle = "Eg（eV）";
+inline constexpr std::string_view kModelGapName = "Eg";
+
+inline constexpr std::string_view kModelStatesChartTab = "Nc・Nv のグラフ";
+inline constexpr std::string_view kModelStatesChartTitle = "有効状態密度（モデル）";
+inline constexpr std::string_view kModelStatesChartLeftTitle = "Nc、Nv（cm⁻³）";
+inline constexpr std::string_view kModelNcName = "Nc";
+inline constexpr std::string_view kModelNvName = "Nv";
+
 }  // namespace fermi::window

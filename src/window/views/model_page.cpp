@@ -19,6 +19,7 @@
 #include "calc/constants.h"
 #include "views/analysis_texts.h"
 #include "views/chart_view.h"
+#include "views/view_texts.h"
 
 namespace fermi::window {
 namespace {
@@ -66,6 +67,8 @@ TModelPage::TModelPage(QWidget* parent)
                          QStringLiteral("ni 実測"), QStringLiteral("比")},
                         static_cast<int>(ModelTableTemperatures().size()))),
       chart_(new ChartView("ModelNiChart")),
+      gapChart_(new ChartView("ModelGapChart")),
+      statesChart_(new ChartView("ModelStatesChart")),
       notes_(new QPlainTextEdit(this)),
       ni_(CompareAt300K()),
       modelGap_(ModelArrheniusGap()) {
@@ -89,8 +92,10 @@ TModelPage::TModelPage(QWidget* parent)
     tables->addLayout(right, 1);
     views->addTab(tablesPage, Q(kModelTablesTab));
     views->addTab(chart_, Q(kModelChartTab));
+    views->addTab(gapChart_, Q(kModelGapChartTab));
+    views->addTab(statesChart_, Q(kModelStatesChartTab));
     layout->addWidget(views, 1);
-    FillChart();
+    FillCharts();
 
     const ModelConstants m = RunModelConstants();
     const std::vector<std::pair<std::string, std::string>> constants{
@@ -133,36 +138,60 @@ TModelPage::TModelPage(QWidget* parent)
     ShowResultGap(std::nullopt);
 }
 
-// The model's ni from 100 K to 1000 K, and the measured ni over its valid range from
-// 100 K, evenly in 1000/T and in ascending 1000/T as every chart takes its points.
-void TModelPage::FillChart() {
-    chart_->SetTitle(kModelChartTitle, Qt::white, Qt::black);
-    chart_->SetAxisTitles(kBottomAxisTitle, kModelChartLeftTitle);
-    chart_->SetLeftAxis(ChartView::LeftAxis::Logarithmic);
-    chart_->SetTextFont(MinchoFont(12));
-    const int model = chart_->AddSeries("Series10", Qt::red);
-    const int measured = chart_->AddSeries("Series11", Qt::blue);
-    const std::string unit(kPerCubicCentimetreUnit);
-    chart_->SetSeriesQuantity(model, {std::string(kModelNiName), unit});
-    chart_->SetSeriesQuantity(measured, {std::string(kMeasuredNiName), unit});
-    constexpr double kLowest = 100, kHighest = 1000;
-    constexpr int kPoints = 181;
-    std::vector<double> x, modelY, measuredX, measuredY;
-    for (int k = 0; k < kPoints; ++k) {
-        const double inverse =
-            1000 / kHighest + (1000 / kLowest - 1000 / kHighest) * k / (kPoints - 1);
-        const ModelPoint p = ModelAt(1000 / inverse);
-        x.push_back(inverse);
-        modelY.push_back(p.ni / kPerCubicCentimetre);
+// The model's curves from 100 K to 1000 K evenly in 1000/T, and the measured ni over its
+// valid range from 100 K. Every chart of the page reads out and copies its x as 1000/T,
+// so Eg, Nc and Nv stand against 1000/T too.
+void TModelPage::FillCharts() {
+    const std::vector<ModelPoint> curve = ModelCurve();
+    const double cm3 = kPerCubicCentimetre;
+    std::vector<double> x, ni, eg, nc, nv, measuredX, measuredNi;
+    for (const ModelPoint& p : curve) {
+        x.push_back(1000 / p.kelvin);
+        ni.push_back(p.ni / cm3);
+        eg.push_back(p.eg);
+        nc.push_back(p.nc / cm3);
+        nv.push_back(p.nv / cm3);
         if (p.measuredNi) {
-            measuredX.push_back(inverse);
-            measuredY.push_back(*p.measuredNi / kPerCubicCentimetre);
+            measuredX.push_back(x.back());
+            measuredNi.push_back(*p.measuredNi / cm3);
         }
     }
-    chart_->AddPoints(model, x, modelY);
-    chart_->AddPoints(measured, measuredX, measuredY);
+    const std::string perCm3(kPerCubicCentimetreUnit);
+    const auto setUp = [](ChartView& chart, std::string_view title, std::string_view left,
+                          ChartView::LeftAxis axis) {
+        chart.SetTitle(title, Qt::white, Qt::black);
+        chart.SetAxisTitles(kBottomAxisTitle, left);
+        chart.SetLeftAxis(axis);
+        chart.SetTextFont(MinchoFont(12));
+    };
+
+    setUp(*chart_, kModelChartTitle, kModelChartLeftTitle, ChartView::LeftAxis::Logarithmic);
+    const int model = chart_->AddSeries("Series10", Qt::red);
+    const int measured = chart_->AddSeries("Series11", Qt::blue);
+    chart_->SetSeriesQuantity(model, {std::string(kModelNiName), perCm3});
+    chart_->SetSeriesQuantity(measured, {std::string(kMeasuredNiName), perCm3});
+    chart_->AddPoints(model, x, ni);
+    chart_->AddPoints(measured, measuredX, measuredNi);
     chart_->SetLegendVisible(true);
     chart_->Refresh();
+
+    setUp(*gapChart_, kModelGapChartTitle, kModelGapChartLeftTitle, ChartView::LeftAxis::Default);
+    const int gap = gapChart_->AddSeries("Series12", Qt::red);
+    gapChart_->SetSeriesQuantity(
+        gap, {std::string(kModelGapName), std::string(kEnergyUnit), ValueStyle::Fixed10});
+    gapChart_->AddPoints(gap, x, eg);
+    gapChart_->Refresh();
+
+    setUp(*statesChart_, kModelStatesChartTitle, kModelStatesChartLeftTitle,
+          ChartView::LeftAxis::Logarithmic);
+    const int conduction = statesChart_->AddSeries("Series13", Qt::red);
+    const int valence = statesChart_->AddSeries("Series14", Qt::blue);
+    statesChart_->SetSeriesQuantity(conduction, {std::string(kModelNcName), perCm3});
+    statesChart_->SetSeriesQuantity(valence, {std::string(kModelNvName), perCm3});
+    statesChart_->AddPoints(conduction, x, nc);
+    statesChart_->AddPoints(valence, x, nv);
+    statesChart_->SetLegendVisible(true);
+    statesChart_->Refresh();
 }
 
 void TModelPage::ShowResultGap(const std::optional<GapFit>& gap) {

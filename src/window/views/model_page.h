@@ -15,8 +15,8 @@ namespace fermi::window {
 
 // The page "モデル": what the numbers rest on. The constants a Run uses, the gap, the band
 // densities of states and the intrinsic density at fixed temperatures against the
-// measured intrinsic density of silicon (a table and a chart), and sentences on the 300 K
-// comparison and the gap an Arrhenius plot yields.
+// measured intrinsic density of silicon (a table), charts of ni, Eg, Nc and Nv over one
+// span, and sentences on the 300 K comparison and the gap an Arrhenius plot yields.
 class ChartView;
 
 class TModelPage final : public QWidget {
@@ -33,15 +33,21 @@ class TModelPage final : public QWidget {
     QTableWidget* ValuesTable() const { return values_; }
     /// The model's ni and the measured ni against 1000/T, on a logarithmic axis.
     ChartView* Chart() const { return chart_; }
+    /// The model's Eg (eV) against 1000/T, over the span of Chart.
+    ChartView* GapChart() const { return gapChart_; }
+    /// The model's Nc and Nv against 1000/T, on a logarithmic axis, over the span of Chart.
+    ChartView* StatesChart() const { return statesChart_; }
     /// The sentences under the tables, one a line.
     QString Notes() const;
 
   private:
-    void FillChart();
+    void FillCharts();
 
     QTableWidget* constants_;
     QTableWidget* values_;
     ChartView* chart_;
+    ChartView* gapChart_;
+    ChartView* statesChart_;
     QPlainTextEdit* notes_;
     NiComparison ni_;
     GapFit modelGap_;

@@ -5,11 +5,13 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/activation_fit.h"
 #include "analysis/analysis_input.h"
 #include "analysis/model_table.h"
 #include "analysis/regimes.h"
+#include "calc/constants.h"
 #include "calc/run_inputs.h"
 #include "commands/run_command.h"
 #include "views/plot_data.h"
@@ -311,6 +313,37 @@ TEST(Model, intrinsic_density_at_300_K_against_the_measured_curve) {
     EXPECT_NEAR(c.matchingHoleMass, 1.0031, 1e-4);
     EXPECT_FALSE(ModelAt(77).measuredNi.has_value());
     EXPECT_FALSE(ModelAt(341).measuredNi.has_value());
+}
+
+// The charts' curves are the table's model: at the table's temperatures that fall on the
+// curve (1000/T evenly from 1 to 10 in steps of 0.05) the values are the table's to the
+// bit, and a curve ending at 300 K gives there the values `fermicalc-batch --model`
+// prints (Eg 1.12452 eV, Nc 2.85514e19 cm^-3, Nv 1.02388e19 cm^-3).
+TEST(Model, chart_curves_follow_the_table) {
+    const std::vector<ModelPoint> curve = ModelCurve();
+    ASSERT_EQ(curve.size(), std::size_t{181});
+    EXPECT_EQ(curve.front().kelvin, 1000);
+    EXPECT_EQ(curve.back().kelvin, 100);
+    for (std::size_t i = 1; i < curve.size(); ++i) EXPECT_LT(curve[i].kelvin, curve[i - 1].kelvin);
+    struct OnCurve {
+        std::size_t index;
+        double kelvin;
+    };
+    for (const OnCurve& on : {OnCurve{0, 1000}, {20, 500}, {60, 250}, {80, 200}, {180, 100}}) {
+        SCOPED_TRACE(on.kelvin);
+        const ModelPoint& c = curve[on.index];
+        const ModelPoint t = ModelAt(on.kelvin);
+        EXPECT_EQ(c.kelvin, on.kelvin);
+        EXPECT_EQ(c.eg, t.eg);
+        EXPECT_EQ(c.nc, t.nc);
+        EXPECT_EQ(c.nv, t.nv);
+        EXPECT_EQ(c.ni, t.ni);
+    }
+    const ModelPoint at300 = ModelCurve(300, 1000, 11).back();
+    EXPECT_EQ(at300.kelvin, 300);
+    EXPECT_NEAR(at300.eg, 1.12452, 5e-6);
+    EXPECT_NEAR(at300.nc / kPerCubicCentimetre / 2.85514e19, 1, 5e-6);
+    EXPECT_NEAR(at300.nv / kPerCubicCentimetre / 1.02388e19, 1, 5e-6);
 }
 
 // The slope of ln(ni T^-3/2) against 1/T measures Eg - T dEg/dT = Eg0 + alpha beta T^2 /

@@ -115,6 +115,36 @@ class AnalysisViewsTest : public testing::UiFixture {
         QVERIFY(chart.SavePicture(file));
         QVERIFY(!QImage(file).isNull());
     }
+
+    // Eg, Nc and Nv over the ni chart's span, in eV and cm^-3, as the table gives them.
+    void model_gap_and_states_charts_hold_the_curves() {
+        TModelPage& page = *form().modelPage;
+        auto* views = page.findChild<QTabWidget*>(QStringLiteral("ModelViews"));
+        QVERIFY(views);
+        QCOMPARE(views->tabText(views->indexOf(page.GapChart())), Q(kModelGapChartTab));
+        QCOMPARE(views->tabText(views->indexOf(page.StatesChart())), Q(kModelStatesChartTab));
+        ChartView& ni = *page.Chart();
+        ChartView& gap = *page.GapChart();
+        ChartView& states = *page.StatesChart();
+        QCOMPARE(gap.SeriesCount(), 1);
+        QVERIFY(!gap.LeftAxisLogarithmic());
+        QCOMPARE(states.SeriesCount(), 2);
+        QVERIFY(states.LeftAxisLogarithmic());
+        QCOMPARE(states.LegendTexts(), (QStringList{Q(kModelNcName), Q(kModelNvName)}));
+        for (ChartView* chart : {&gap, &states}) {
+            for (int s = 0; s < chart->SeriesCount(); ++s) {
+                QCOMPARE(chart->PointCount(s), 181);
+                QCOMPARE(chart->PointX(s, 0), ni.PointX(0, 0));
+                QCOMPARE(chart->PointX(s, 180), ni.PointX(0, 180));
+            }
+        }
+        // The first point is 1000 K, the last 100 K.
+        const ModelPoint hot = ModelAt(1000), cold = ModelAt(100);
+        QCOMPARE(gap.PointY(0, 0), hot.eg);
+        QCOMPARE(gap.PointY(0, 180), cold.eg);
+        QCOMPARE(states.PointY(0, 0), hot.nc / 1e6);
+        QCOMPARE(states.PointY(1, 180), cold.nv / 1e6);
+    }
 };
 
 QTEST_MAIN(AnalysisViewsTest)
