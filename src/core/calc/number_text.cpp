@@ -109,44 +109,62 @@ std::string FloatToStr(double value) {
 }
 
 bool TryStrToFloat(std::string_view text, double& value) {
+    // Checked against the grammar first, then rewritten into the plain form that both
+    // from_chars and strtod read alike: sign, a leading 0, mantissa and exponent. The
+    // charts read every row's texts back this way, so a text of usual length is rewritten
+    // without an allocation.
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;
-    std::string clean;
+    // The rewritten text is never longer than the text plus its leading 0.
+    char small[64];
+    std::string large;
+    char* const out = n + 2 <= sizeof small ? small : (large.resize(n + 2), large.data());
+    std::size_t used = 0;
+    auto put = [&](std::string_view part) {
+        std::memcpy(out + used, part.data(), part.size());
+        used += part.size();
+    };
     if (i < n && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') clean += '-';
+        if (text[i] == '-') put("-");
         ++i;
     }
+    const std::size_t mantissaStart = i;
     bool anyDigit = false;
     bool point = false;
-    std::string mantissa;
     for (; i < n; ++i) {
-        char c = text[i];
+        const char c = text[i];
         if (c >= '0' && c <= '9') {
             anyDigit = true;
-            mantissa += c;
         } else if (c == '.' && !point) {
             point = true;
-            mantissa += c;
         } else {
             break;
         }
     }
     if (!anyDigit && !point) return false;
-    clean += anyDigit ? "0" + mantissa : "0";
+    put("0");
+    if (anyDigit) put(text.substr(mantissaStart, i - mantissaStart));
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        std::string exponent = "e";
-        if (i < n && (text[i] == '+' || text[i] == '-')) exponent += text[i++];
-        std::size_t start = i;
-        while (i < n && text[i] >= '0' && text[i] <= '9') exponent += text[i++];
-        if (i == start) return false;
-        clean += exponent;
+        const std::size_t start = i++;  // the exponent is copied with its own sign
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        const std::size_t digits = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
+        if (i == digits) return false;
+        put(text.substr(start, i - start));
     }
     while (i < n && text[i] == ' ') ++i;
     if (i != n) return false;
-    errno = 0;
-    double v = strtod_l(clean.c_str(), nullptr, CLocale());
+    double v = 0;
+    const auto [end, ec] = std::from_chars(out, out + used, v);
+    if (ec == std::errc::result_out_of_range) {
+        // from_chars leaves an underflow unread, where strtod gives the nearest value (0 or
+        // a subnormal), which a text of the program's own may hold.
+        const std::string terminated(out, used);
+        v = strtod_l(terminated.c_str(), nullptr, CLocale());
+    } else if (ec != std::errc() || end != out + used) {
+        return false;
+    }
     if (std::isinf(v) || std::isnan(v)) return false;
     value = v;
     return true;

@@ -48,7 +48,12 @@ std::vector<LevelLine> LevelLines(const TCalcState& s, std::span<const PlotPoint
         line.x.reserve(rows.size());
         line.y.reserve(rows.size());
     }
-    for (const PlotPoint& row : rows) {
+    // The levels are smooth in 1000/T: a few thousand points draw them as exactly as the
+    // rows would, and a result of 100,000 rows does not place them 100,000 times.
+    const std::size_t stride = rows.size() / kMostLevelPoints + 1;
+    for (std::size_t r = 0; r < rows.size(); r += stride) {
+        // The last row always ends the lines, so that they span the whole result.
+        const PlotPoint& row = rows[r + stride < rows.size() ? r : rows.size() - 1];
         const BandLevels levels = PlaceLevels(in, 1000 / row.x);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const double y = levels.*fields[i];

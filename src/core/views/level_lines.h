@@ -12,6 +12,9 @@ namespace fermi {
 
 // A band edge or dopant level as the Fermi-level chart draws it beside the Fermi level:
 // its label and its energy in eV above the valence-band edge at each x = 1000 / T.
+// The most points a level line gets; longer results give it every k-th row and the last.
+inline constexpr std::size_t kMostLevelPoints = 4096;
+
 struct LevelLine {
     std::string label;
     std::vector<double> x;

@@ -3,6 +3,7 @@
 
 #include <QProgressBar>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "app/main_window.h"
@@ -25,6 +26,7 @@ ResultRowRecorder::~ResultRowRecorder() {
     // A recording that ended before its first row (a refused input) leaves the grid as it
     // was; otherwise a shorter result than the last one must not show the rest of that.
     if (lastRow_ >= 0) form_.resultPage->resultGrid->ClearRowsFrom(lastRow_ + 2);
+    AdvanceProgress();
     form_.progressBar->setUpdatesEnabled(true);
     form_.resultPage->resultGrid->EndUpdate();
 }
@@ -43,15 +45,30 @@ void ResultRowRecorder::RowRecorded(int r) {
     grid.SetCell(1, r + 1, s.FermiColumn.Element(at));
     grid.SetCell(2, r + 1, s.ElectronColumn.Element(at));
     grid.SetCell(3, r + 1, s.HoleColumn.Element(at));
-    QProgressBar& bar = *form_.progressBar;
-    bar.setValue(bar.value() + 1);
+    // The bar's value moves only when it is about to be seen: QProgressBar::setValue
+    // formats its text on every call, which for each row would cost more than the row.
+    ++unshownSteps_;
     lastRow_ = std::max(lastRow_, r);
     if (sinceRepaint_.elapsed() >= kProgressRepaintMs) {
+        AdvanceProgress();
+        QProgressBar& bar = *form_.progressBar;
         bar.setUpdatesEnabled(true);
         bar.repaint();
         bar.setUpdatesEnabled(false);
         sinceRepaint_.start();
     }
+}
+
+void ResultRowRecorder::AdvanceProgress() {
+    if (unshownSteps_ == 0) return;
+    QProgressBar& bar = *form_.progressBar;
+    // As one step a row would: setValue ignores a value beyond the maximum, except in a
+    // range of 0 to 0, which takes any value.
+    long long target = static_cast<long long>(bar.value()) + unshownSteps_;
+    if (bar.minimum() != 0 || bar.maximum() != 0)
+        target = std::min<long long>(target, bar.maximum());
+    bar.setValue(static_cast<int>(std::min<long long>(target, std::numeric_limits<int>::max())));
+    unshownSteps_ = 0;
 }
 
 void WriteGridHeader(MainWindow& form) {

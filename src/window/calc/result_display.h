@@ -31,7 +31,11 @@ class ResultRowRecorder final : public SweepObserver {
 
   private:
     MainWindow& form_;
+    // Moves the bar by the rows recorded since it last moved, as far as its maximum.
+    void AdvanceProgress();
+
     int lastRow_ = -1;
+    int unshownSteps_ = 0;  // rows recorded that the bar's value does not count yet
     QElapsedTimer sinceRepaint_;
 };
 
