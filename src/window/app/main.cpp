@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "app/main_window.h"
+#include "app/memory_policy.h"
 #include "app/snapshot.h"
 
 namespace {
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    fermi::window::KeepFreedMemoryForNextResult();
     const QtMessageHandler previousHandler = qInstallMessageHandler(HoldMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
