@@ -2,7 +2,6 @@
 #include "analysis/analysis_input.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -13,16 +12,10 @@
 namespace fermi {
 namespace {
 
-// The row texts are plain decimal numbers, which std::from_chars reads to the same
-// correctly rounded double as TryStrToFloat, several times faster; any other text takes
-// TryStrToFloat's way.
+// A row's number as the charts read it; NaN for a text that is not one.
 double Number(const TResultColumn& column, std::size_t i) {
-    const std::string& text = column.Element(i);
     double v = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, v);
-    if (ec == std::errc() && ptr == end && std::isfinite(v)) return v;
-    if (!TryStrToFloat(text, v)) return std::numeric_limits<double>::quiet_NaN();
+    if (!TryStrToFloat(column.Element(i), v)) return std::numeric_limits<double>::quiet_NaN();
     return v;
 }
 

@@ -113,6 +113,18 @@ bool TryStrToFloat(std::string_view text, double& value) {
     // from_chars and strtod read alike: sign, a leading 0, mantissa and exponent. The
     // charts read every row's texts back this way, so a text of usual length is rewritten
     // without an allocation.
+    // Most texts are plain decimals, as the program writes them ("-1.5E22"); from_chars
+    // takes those whole. It reads nothing the grammar below refuses (an infinity or NaN it
+    // spells out is not finite, a bare exponent mark stops it short) and rounds alike.
+    if (!text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9'))) {
+        double v = 0;
+        const char* end = text.data() + text.size();
+        const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+        if (ec == std::errc() && ptr == end && std::isfinite(v)) {
+            value = v;
+            return true;
+        }
+    }
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;

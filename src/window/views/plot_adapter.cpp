@@ -110,6 +110,26 @@ constexpr double kGuideLabelPlaces[] = {0.01, 0.14};
 // rarely run, on three rows so that the labels of narrow neighbouring bands stay apart.
 constexpr double kBandLabelRows[] = {0.88, 0.8, 0.72};
 
+// A small label of a guide line or band: its text on a translucent white backdrop in the
+// axis labels' font at 10 px, kept inside the plot; x and y measured as the caller places it.
+QCPItemText* NewGuideLabel(QCustomPlot* plot, const QString& label, const QColor& ink,
+                           int backdropAlpha, QCPItemPosition::PositionType x,
+                           QCPItemPosition::PositionType y) {
+    auto* text = new QCPItemText(plot);
+    text->setText(label);
+    text->setColor(ink);
+    text->setBrush(QColor(255, 255, 255, backdropAlpha));
+    text->setPadding(QMargins(2, 0, 2, 0));
+    QFont font = plot->xAxis->tickLabelFont();
+    font.setPixelSize(10);
+    text->setFont(font);
+    text->setPositionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    text->position->setTypeX(x);
+    text->position->setTypeY(y);
+    text->setClipToAxisRect(true);
+    return text;
+}
+
 }  // namespace
 
 PlotAdapter::PlotAdapter(QWidget* parent, const QString& objectName)
@@ -355,18 +375,8 @@ void PlotAdapter::AddGuide(const QString& label, std::span<const double> x,
     line->setScatterStyle(QCPScatterStyle::ssNone);
     line->setAdaptiveSampling(true);
     line->setData(ContainerOf(x, y));
-    auto* text = new QCPItemText(plot_);
-    text->setText(label);
-    text->setColor(kGuideColour);
-    text->setBrush(QColor(255, 255, 255, 200));
-    text->setPadding(QMargins(2, 0, 2, 0));
-    QFont font = plot_->xAxis->tickLabelFont();
-    font.setPixelSize(10);
-    text->setFont(font);
-    text->setPositionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    text->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
-    text->position->setTypeY(QCPItemPosition::ptPlotCoords);
-    text->setClipToAxisRect(true);
+    auto* text = NewGuideLabel(plot_, label, kGuideColour, 200, QCPItemPosition::ptAxisRectRatio,
+                               QCPItemPosition::ptPlotCoords);
     guides_.push_back({line, text});
     PlaceGuideLabels();
 }
@@ -420,20 +430,10 @@ void PlotAdapter::AddBand(const QString& label, double xLow, double xHigh, const
     edge.setAlpha(std::min(255, fill.alpha() * 3));
     area->setPen(QPen(edge, 1));
 
-    auto* text = new QCPItemText(plot_);
-    text->setText(label);
     QColor ink = fill.darker(250);
     ink.setAlpha(255);
-    text->setColor(ink);
-    text->setBrush(QColor(255, 255, 255, 170));
-    text->setPadding(QMargins(2, 0, 2, 0));
-    QFont font = plot_->xAxis->tickLabelFont();
-    font.setPixelSize(10);
-    text->setFont(font);
-    text->setPositionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    text->position->setTypeX(QCPItemPosition::ptPlotCoords);
-    text->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
-    text->setClipToAxisRect(true);
+    auto* text = NewGuideLabel(plot_, label, ink, 170, QCPItemPosition::ptPlotCoords,
+                               QCPItemPosition::ptAxisRectRatio);
     bands_.push_back({area, text, xLow});
     PlaceBandLabels();
 }

@@ -160,7 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"minus_sign", "-3.5", -3.5}, ParseCase{"lone_point", ".", 0},
                     ParseCase{"trailing_point", "5.", 5}, ParseCase{"leading_point", ".5", 0.5},
                     ParseCase{"signed_exponent", "1e-3", 0.001},
-                    ParseCase{"underflow_is_zero", "1e-400", 0}, ParseCase{"step", "0.1", 0.1}),
+                    ParseCase{"underflow_is_zero", "1e-400", 0},
+                    ParseCase{"negative_underflow_is_zero", "-1e-400", 0},
+                    ParseCase{"subnormal", "4.9E-324", 4.9e-324},
+                    ParseCase{"longest_density_text", "-8.88888888888888E-308",
+                              -8.88888888888888e-308},
+                    ParseCase{"step", "0.1", 0.1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class NotANumberTest : public testing::TestWithParam<const char*> {};
@@ -179,7 +184,7 @@ TEST_P(NotANumberTest, raises_the_conversion_error_with_the_text) {
 INSTANTIATE_TEST_SUITE_P(Texts, NotANumberTest,
                          testing::Values("", "   ", "inf", "nan", "0x10", "1e", "1e+", "1.2.3",
                                          "設定なし", "1,5", "1e400", "- 5", "5 5", "\t5", "e5", "+",
-                                         "12abc"));
+                                         "12abc", "-inf", "-nan", "-1e", "-0x10", "-", "1e5x"));
 
 TEST(FormatFixed, uses_a_full_stop_and_the_given_decimals) {
     EXPECT_EQ(FormatFixed(0.585, 10), "0.5850000000");
