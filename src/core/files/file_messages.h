@@ -50,6 +50,10 @@ inline constexpr std::string_view kMsgNotRegularFile =
 // Why a save does not replace what its name stands for, when no system error says it: a
 // FIFO or a device.
 inline constexpr std::string_view kReasonNotRegularFile = "通常のファイルではありません";
+// Why a save cannot replace a file that it may write: the new file, which takes the old
+// one's place whole, cannot be made in the same folder.
+inline constexpr std::string_view kReasonNoTemporaryFile =
+    "置き換えに使う一時ファイルを同じフォルダに作成できません";
 
 // The face of the hidden rich-text pane, named in the documents it saves.
 inline constexpr std::string_view kRichTextFont = "ＭＳ Ｐゴシック";

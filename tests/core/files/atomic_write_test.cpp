@@ -5,10 +5,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -257,6 +259,143 @@ TEST_F(AtomicWriteTest, a_write_cut_short_leaves_the_old_file_whole_and_no_other
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(Contents(target), "the old result");
     EXPECT_EQ(Names(), std::vector<std::string>{"run.txt"});
+}
+
+// An interrupted save leaves the old file or the new one, and nothing beside it: an
+// unnamed temporary file vanishes with the process, a named one is removed by the signal's
+// clean-up before the process ends as the signal says.
+struct InterruptCase {
+    const char* name;
+    int signal;
+    TemporaryFile kind;
+};
+
+void PrintTo(const InterruptCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AtomicWriteInterruptTest : public AtomicWriteTest,
+                                 public testing::WithParamInterface<InterruptCase> {};
+
+TEST_P(AtomicWriteInterruptTest, an_interrupted_save_leaves_no_temporary_file) {
+    const InterruptCase& c = GetParam();
+    const fs::path target = dir_ / "run.kek";
+    const std::string bytes(4 << 20, 'x');
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves again and again once the first is done, until the signal comes.
+            ::close(ready[0]);
+            try {
+                WriteFileAtomically(target, bytes, c.kind);
+                [[maybe_unused]] const ssize_t told = ::write(ready[1], "1", 1);
+                for (;;) WriteFileAtomically(target, bytes, c.kind);
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        ::close(ready[1]);
+        char told = 0;
+        ASSERT_EQ(::read(ready[0], &told, 1), 1);
+        ::close(ready[0]);
+        // Each attempt lands at another point of a save.
+        ::usleep(static_cast<useconds_t>(attempt * 2500));
+        ASSERT_EQ(::kill(child, c.signal), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+        EXPECT_EQ(Names(), std::vector<std::string>{"run.kek"}) << "attempt " << attempt;
+        EXPECT_EQ(fs::file_size(target), bytes.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, AtomicWriteInterruptTest,
+    testing::Values(InterruptCase{"sigint_unnamed", SIGINT, TemporaryFile::Unnamed},
+                    InterruptCase{"sigterm_unnamed", SIGTERM, TemporaryFile::Unnamed},
+                    InterruptCase{"sigint_named", SIGINT, TemporaryFile::Named},
+                    InterruptCase{"sigterm_named", SIGTERM, TemporaryFile::Named}),
+    [](const testing::TestParamInfo<InterruptCase>& info) { return info.param.name; });
+
+// The temporary file's name is not part of the path the user gave: a target whose path is
+// near the length limit is written and replaced like any other.
+TEST_F(AtomicWriteTest, a_target_whose_path_is_near_the_length_limit_is_written) {
+    // Folders down to a path of PATH_MAX - 52 bytes and a name of 41: a hidden name beside
+    // it, longer than the target's, would pass the limit.
+    const std::size_t folderLength = PATH_MAX - 52;
+    fs::path folder = dir_;
+    while (folder.native().size() + 201 + 50 <= folderLength) {
+        folder /= std::string(200, 'd');
+        fs::create_directory(folder);
+    }
+    folder /= std::string(folderLength - folder.native().size() - 1, 'e');
+    fs::create_directory(folder);
+    ASSERT_EQ(folder.native().size(), folderLength);
+    const std::size_t length = PATH_MAX - 10;
+    const fs::path target = folder / std::string(length - folder.native().size() - 1, 'f');
+    ASSERT_EQ(target.native().size(), length);
+    for (const TemporaryFile kind : {TemporaryFile::Unnamed, TemporaryFile::Named}) {
+        for (const char* bytes : {"first", "second"}) {
+            EXPECT_NO_THROW(WriteFileAtomically(target, bytes, kind));
+            EXPECT_EQ(Contents(target), bytes);
+        }
+    }
+    std::size_t files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(dir_)) files += e.is_regular_file();
+    EXPECT_EQ(files, 1u);
+}
+
+// A file we may write in a folder we may not: the save cannot make its new file beside the
+// old one, and says so rather than that the file's permission is wanting.
+TEST_F(AtomicWriteTest, a_writable_file_in_a_read_only_folder_names_the_temporary_file) {
+    const fs::path folder = dir_ / "read-only";
+    fs::create_directory(folder);
+    const fs::path target = folder / "run.kek";
+    Write(target, "old");
+    const bool root = ::geteuid() == 0;
+    // Root may write in any folder: the save runs as another user, who owns the file.
+    if (root) {
+        ASSERT_EQ(::chown(target.c_str(), kOtherUser, kOtherGroup), 0);
+        ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    } else {
+        ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    }
+    int message[2];
+    ASSERT_EQ(::pipe(message), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(message[0]);
+        std::string what = "written";
+        if (!root || (::setgid(kOtherGroup) == 0 && ::setuid(kOtherUser) == 0)) {
+            try {
+                WriteFileAtomically(target, "new");
+            } catch (const EFCreateError& e) {
+                what = e.what();
+            }
+        } else {
+            what = "could not become another user";
+        }
+        [[maybe_unused]] const ssize_t told = ::write(message[1], what.data(), what.size());
+        ::_exit(0);
+    }
+    ::close(message[1]);
+    std::string what;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(message[0], buffer, sizeof buffer)) > 0;) what.append(buffer, n);
+    ::close(message[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(what, EFCreateError(
+                        target, std::string(kReasonNoTemporaryFile) + "（" + Reason(EACCES) + "）")
+                        .what());
+    EXPECT_EQ(Contents(target), "old");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"read-only", "read-only/run.kek"}));
 }
 
 }  // namespace
