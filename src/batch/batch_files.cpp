@@ -34,8 +34,10 @@ bool IsStream(mode_t mode) {
 }
 
 void ToStream(std::ostream& stream, std::string_view bytes, const std::string& path) {
-    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // The reason is that of the write that failed, which may come before the flush: a
+    // flush after it writes nothing and has no reason of its own.
     errno = 0;
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     stream.flush();
     if (!stream) throw EFCreateError(path, std::strerror(errno != 0 ? errno : EIO));
 }

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ext/stdio_filebuf.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "batch_files.h"
 #include "batch_options.h"
 #include "batch_run.h"
 #include "calc/errors.h"
@@ -55,11 +58,13 @@ TEST(BatchRun, refusals_exit_2_with_the_message) {
         std::vector<std::string> args;
         std::string message;
     };
-    for (const Case& c :
-         std::vector<Case>{{{"--to", "1000.2"}, "終了温度は1000(K)までの間で設定してください"},
-                           {{"--nd1", "lots"}, "'lots' は浮動小数点数ではありません"},
-                           {{"--nd1", "1e303"}, "ＮＤ１が大きすぎて計算できません"},
-                           {{"--from", "1", "--to", "1000", "--step", "0.001"}, "100000"}}) {
+    for (const Case& c : std::vector<Case>{
+             {{"--to", "1000.2"}, "終了温度は1000(K)までの間で設定してください"},
+             {{"--nd1", "lots"}, "'lots' は浮動小数点数ではありません"},
+             {{"--nd1", "1e303"}, "ＮＤ１が大きすぎて計算できません"},
+             {{"--nd1", "-1e16"}, "ＮＤ１は０以上の値です"},
+             {{"--condition", "6", "--ea1", "45", "--na1", "-1e15"}, "ＮＡ１は０以上の値です"},
+             {{"--from", "1", "--to", "1000", "--step", "0.001"}, "100000"}}) {
         TCalcState s;
         std::ostringstream out, err;
         EXPECT_EQ(batch::Run(ParseOptions(c.args), s, out, err), 2);
@@ -151,6 +156,66 @@ TEST_F(BatchFilesTest, a_refused_file_prints_the_window_message_and_exits_2) {
     ASSERT_EQ(::mkfifo(Path("fifo.ke9").c_str(), 0600), 0);
     EXPECT_EQ(RunBatch({"--load", Path("fifo.ke9")}), 2);
     EXPECT_EQ(err_.str(), FormatMessage(kMsgNotRegularFile, Path("fifo.ke9")) + "\n");
+}
+
+// A file holding what the Run refuses is refused as the window refuses it, naming the
+// file and the line; nothing is computed or written.
+TEST_F(BatchFilesTest, a_file_the_run_would_refuse_is_refused_naming_its_line) {
+    const std::string ke9 =
+        "39\r\n1E16\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n10\r\n12\r\n1\r\n1\r\n1\r\n1\r\n";
+    auto line = [&](int number, const std::string& text) {
+        std::string bytes = ke9;
+        std::size_t at = 0;
+        for (int i = 1; i < number; ++i) at = bytes.find("\r\n", at) + 2;
+        return bytes.replace(at, bytes.find("\r\n", at) - at, text);
+    };
+    struct Case {
+        std::string name, bytes;
+        std::string_view message;
+        int line;
+    };
+    const Case cases[] = {
+        {"end.ke9", line(11, "5000"), kMsgFileEndAbove1000K, 11},
+        {"energy.ke9", line(1, "-500"), kMsgFileEnergyNotPositive, 1},
+        {"negative.ke9", line(2, "-1E16"), kMsgFileConcentrationNegative, 2},
+        {"step.ke9", line(12, "0"), kMsgFileStepNotPositive, 12},
+        {"long.ke9", line(2, "1E" + std::string(600, '0') + "16"), kMsgFileLineTooLong, 2},
+        // 12 K down to 10 K by -1 K, with its three rows.
+        {"down.kek",
+         "%\r\n39\r\n1E16\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n12\r\n10\r\n-1\r\n1\r\n1\r\n1\r\n"
+         "12 1 1 0\r\n11 1 1 0\r\n10 1 1 0\r\n",
+         kMsgFileStepNotPositive, 13},
+    };
+    for (const Case& c : cases) {
+        Write(c.name, c.bytes);
+        EXPECT_EQ(RunBatch({"--load", Path(c.name), "--export", Path("out.txt")}), 2) << c.name;
+        EXPECT_EQ(err_.str(), FormatFileMessage(c.message, Path(c.name), c.line) + "\n");
+        EXPECT_TRUE(out_.str().empty()) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(Path("out.txt"))) << c.name;
+    }
+}
+
+// Standard output that cannot be written gives the system's own reason for it: a stream
+// over a FILE whose descriptor was closed, as std::cout is with ">&-".
+TEST(BatchFiles, standard_output_that_is_closed_gives_the_systems_reason) {
+    for (const std::size_t size : {std::size_t{100}, std::size_t{1} << 20}) {
+        FILE* file = ::fopen("/dev/null", "w");
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(::close(::fileno(file)), 0);
+        {
+            __gnu_cxx::stdio_filebuf<char> buffer(file, std::ios::out);
+            std::ostream out(&buffer);
+            std::ostringstream err;
+            try {
+                WriteOutput("-", std::string(size, 'x'), out, err);
+                ADD_FAILURE() << "written";
+            } catch (const EFCreateError& e) {
+                EXPECT_EQ(std::string(e.what()), EFCreateError("-", std::strerror(EBADF)).what())
+                    << size;
+            }
+        }
+        ::fclose(file);
+    }
 }
 
 // Where the outputs go, by what their names stand for, and what a failure reports. Paths

@@ -78,6 +78,42 @@ def test_damaged_file_raises_file_error_with_the_programs_message(batch, tmp_pat
     assert isinstance(refused.value, OSError)
 
 
+KE9 = ["39", "1E16", "0", "0", "0", "0", "0", "0", "1", "10", "12", "1", "1", "1", "1"]
+
+
+def ke9_with(line, text):
+    lines = list(KE9)
+    lines[line - 1] = text
+    return ("\r\n".join(lines) + "\r\n").encode()
+
+
+# Files holding what the Run refuses: the same message as the batch tool's, naming the line.
+REFUSED_FILES = {
+    "end of 5000 K": ("run.ke9", ke9_with(11, "5000"), "11 行目の終了温度が 1000 K を超える"),
+    "donor energy of 0": ("run.ke9", ke9_with(1, "0"), "1 行目のイオン化エネルギーが 0 以下"),
+    "negative concentration": ("run.ke9", ke9_with(2, "-1E16"), "2 行目の濃度が負の値"),
+    "number of 600 digits": ("run.ke9", ke9_with(2, "1" + "0" * 600), "2 行目が長すぎる"),
+    "kek stepping downwards": (
+        "run.kek",
+        ("%\r\n" + "\r\n".join(KE9[:9] + ["12", "10", "-1", "1", "1", "1"])
+         + "\r\n12 1 1 0\r\n11 1 1 0\r\n10 1 1 0\r\n").encode(),
+        "13 行目の温度間隔が 0 以下",
+    ),
+}
+
+
+@pytest.mark.parametrize("name, data, message", REFUSED_FILES.values(), ids=REFUSED_FILES.keys())
+def test_file_the_run_would_refuse_raises_file_error_naming_its_line(batch, tmp_path, name, data, message):
+    path = tmp_path / name
+    path.write_bytes(data)
+    status, _, err = batch("--load", str(path))
+    assert status == 2
+    with pytest.raises(fermicalc.FileError) as refused:
+        fermicalc.load(path)
+    assert str(refused.value) == err.splitlines()[0]
+    assert message in str(refused.value)
+
+
 def test_missing_file_and_unwritable_path_raise_file_error(batch, tmp_path):
     _, _, err = batch("--load", str(tmp_path / "none.kek"))
     with pytest.raises(fermicalc.FileError) as refused:

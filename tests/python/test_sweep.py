@@ -84,6 +84,8 @@ REFUSED = {
     "donor energy 0": dict(ed1=0, nd1="1e16"),
     "acceptor energy negative": dict(condition=2, ea1=-5, na1=1e15),
     "density too large": dict(nd1="1e303"),
+    "negative donor density": dict(nd1=-1e16),
+    "negative acceptor density": dict(condition=6, ea1=45, na1="-1e15"),
     "not a number in Python": dict(end=float("nan")),
 }
 

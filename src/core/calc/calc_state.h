@@ -79,6 +79,9 @@ struct TCalcState {
     // Beside the result table: how far each recorded row can be trusted. Filled by the
     // sweep (row r with row r), emptied with the columns; a loaded result has none.
     std::vector<RowDiagnostics> Diagnostics;
+    // Whether a Run, or a load once its file was chosen, has started since start-up: with
+    // no result, the saves then say that there is none rather than that nothing was run.
+    bool ResultAttempted = false;
 
     /// Empties the four result columns together.
     void ClearColumns() {

@@ -26,6 +26,11 @@ inline constexpr std::string_view kMsgDonor1DensityTooLarge = "ＮＤ１が大�
 inline constexpr std::string_view kMsgDonor2DensityTooLarge = "ＮＤ２が大きすぎて計算できません";
 inline constexpr std::string_view kMsgAcceptor1DensityTooLarge = "ＮＡ１が大きすぎて計算できません";
 inline constexpr std::string_view kMsgAcceptor2DensityTooLarge = "ＮＡ２が大きすぎて計算できません";
+// A negative concentration: a donor-only sample would come out p-type.
+inline constexpr std::string_view kMsgDonor1DensityNegative = "ＮＤ１は０以上の値です";
+inline constexpr std::string_view kMsgDonor2DensityNegative = "ＮＤ２は０以上の値です";
+inline constexpr std::string_view kMsgAcceptor1DensityNegative = "ＮＡ１は０以上の値です";
+inline constexpr std::string_view kMsgAcceptor2DensityNegative = "ＮＡ２は０以上の値です";
 inline constexpr std::string_view kTitleError = "エラー";
 inline constexpr std::string_view kTitleWarning = "警告";
 inline constexpr std::string_view kTitleCaution = "注意";
@@ -76,6 +81,15 @@ inline constexpr Message kMsgBoxDonor2DensityTooLarge{kMsgDonor2DensityTooLarge,
 inline constexpr Message kMsgBoxAcceptor1DensityTooLarge{kMsgAcceptor1DensityTooLarge,
                                                          kTitleCaution, MessageIcon::Warning};
 inline constexpr Message kMsgBoxAcceptor2DensityTooLarge{kMsgAcceptor2DensityTooLarge,
+                                                         kTitleCaution, MessageIcon::Warning};
+
+inline constexpr Message kMsgBoxDonor1DensityNegative{kMsgDonor1DensityNegative, kTitleCaution,
+                                                      MessageIcon::Warning};
+inline constexpr Message kMsgBoxDonor2DensityNegative{kMsgDonor2DensityNegative, kTitleCaution,
+                                                      MessageIcon::Warning};
+inline constexpr Message kMsgBoxAcceptor1DensityNegative{kMsgAcceptor1DensityNegative,
+                                                         kTitleCaution, MessageIcon::Warning};
+inline constexpr Message kMsgBoxAcceptor2DensityNegative{kMsgAcceptor2DensityNegative,
                                                          kTitleCaution, MessageIcon::Warning};
 
 /// Replaces the first "%s" of a message with text.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "calc/constants.h"
@@ -119,12 +120,15 @@ const Message* ReadConditionInputs(TCalcState& s, const DopantTexts& texts) {
     zero(condition->donor2, s.DeltaEd2, s.Nd2);
     zero(condition->acceptor1, s.DeltaEa1, s.Na1);
     zero(condition->acceptor2, s.DeltaEa2, s.Na2);
-    // A value beyond about 1.8e302 cm^-3 would be infinite in m^-3 and calculated as such.
-    for (const auto& [n, message] : {std::pair{s.Nd1, &kMsgBoxDonor1DensityTooLarge},
-                                     std::pair{s.Nd2, &kMsgBoxDonor2DensityTooLarge},
-                                     std::pair{s.Na1, &kMsgBoxAcceptor1DensityTooLarge},
-                                     std::pair{s.Na2, &kMsgBoxAcceptor2DensityTooLarge}}) {
-        if (!std::isfinite(InCubicMetres(n))) return message;
+    // A value beyond about 1.8e302 cm^-3 would be infinite in m^-3 and calculated as such;
+    // a negative one would count donors as acceptors and the reverse.
+    for (const auto& [n, tooLarge, negative] :
+         {std::tuple{s.Nd1, &kMsgBoxDonor1DensityTooLarge, &kMsgBoxDonor1DensityNegative},
+          std::tuple{s.Nd2, &kMsgBoxDonor2DensityTooLarge, &kMsgBoxDonor2DensityNegative},
+          std::tuple{s.Na1, &kMsgBoxAcceptor1DensityTooLarge, &kMsgBoxAcceptor1DensityNegative},
+          std::tuple{s.Na2, &kMsgBoxAcceptor2DensityTooLarge, &kMsgBoxAcceptor2DensityNegative}}) {
+        if (!std::isfinite(InCubicMetres(n))) return tooLarge;
+        if (n < 0) return negative;
     }
     return nullptr;
 }

@@ -53,8 +53,8 @@ const Message* CheckIonisationEnergies(TCalcState& s, const DopantTexts& texts);
 void SetRunConstants(TCalcState& s, bool silicon);
 
 /// The inputs of the selected condition, unused dopants set to 0; kMsgBoxProgramError for an
-/// unknown condition, or the message naming the first concentration (ND1, ND2, NA1, NA2) that
-/// would not be finite in m^-3 (nullptr otherwise).
+/// unknown condition, or the message naming the first concentration (ND1, ND2, NA1, NA2)
+/// that would not be finite in m^-3 or is negative (nullptr otherwise).
 const Message* ReadConditionInputs(TCalcState& s, const DopantTexts& texts);
 
 /// A concentration in cm^-3 as ConvertConcentrations gives it in m^-3.

@@ -75,6 +75,8 @@ class CommandHost {
     /// Where the rows go while they are recorded (the grid and the progress bar); the
     /// recording ends when the observer is destroyed. Null when nothing shows them.
     virtual std::unique_ptr<SweepObserver> RecordRows() = 0;
+    /// Empties the grid's rows below its header, so that it shows no result.
+    virtual void ClearGrid() = 0;
     /// Shows the majority-carrier verdict.
     virtual void ShowVerdict(const Verdict& verdict) = 0;
     /// Draws the plotted rows into the charts and shows the result's diagnostics.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "calc/calc_state.h"
 #include "commands/command_host.h"
@@ -12,14 +13,21 @@ namespace fermi {
 // The File menu's commands. Each save stages the lines of its file in a hidden pane, as
 // the panes' save-to-file did, and writes the file whole or not at all; each load resets
 // the views, reads and checks the whole file before it changes anything, and then
-// restores the result, the selections and the inputs. A save is refused with a caution
-// box, before its dialog, when its file would not load again. Conversion errors, damaged
-// files and files that cannot be written propagate as exceptions; a file that is not a
-// regular one is refused at its load, through the Retry/Cancel box.
+// restores the result, the selections and the inputs. A save and the export are refused
+// with a caution box, before their dialog, without a result or when their file would not
+// load again. A load that does not complete leaves no result. A cancelled dialog says
+// nothing. Conversion errors, damaged files and files that cannot be written propagate
+// as exceptions; a file that is not a regular one is refused at its load, through the
+// Retry/Cancel box.
+
+/// The name a result-file dialog proposes: the name last chosen in any dialog, with the
+/// dialog's own extension (".kek" or ".ke9") in place of its own, or added when it has
+/// none; empty when no name was chosen yet.
+std::string ProposedFileName(const std::string& shared, FileRole role);
 
 /// The 9x-family save (".ke9"): refused (Ke9SaveRefusal) unless the file would load
-/// again, so without a recorded condition or the range of a Run; otherwise the parameters
-/// from the inputs, written to the file chosen from ResultFileName.
+/// again, so without a result; otherwise the parameters from the inputs, written to the
+/// file chosen from ResultFileName.
 void SaveKe9File(TCalcState& s, CommandHost& host);
 
 /// The NT-family save (".kek"): refused (KekSaveRefusal) unless the columns hold the whole
@@ -28,15 +36,18 @@ void SaveKe9File(TCalcState& s, CommandHost& host);
 void SaveKekFile(TCalcState& s, CommandHost& host);
 
 /// The 9x-family load (".ke9"): the file's parameters, recalculated. Returns what was
-/// loaded, or nothing when the platform refused it or the user cancelled.
+/// loaded, or nothing when the platform refused it or the user cancelled; then, and when a
+/// damaged file throws, no result is left.
 std::optional<LoadedResult> LoadKe9File(TCalcState& s, CommandHost& host);
 
 /// The NT-family load (".kek"): the file's parameters and rows as saved. Returns what was
-/// loaded, or nothing when the platform refused it or the user cancelled.
+/// loaded, or nothing when the platform refused it (also when the query fails without
+/// the NT family recorded) or the user cancelled; then, and when a damaged file throws, no
+/// result is left.
 std::optional<LoadedResult> LoadKekFile(TCalcState& s, CommandHost& host);
 
-/// The text export: the rows the columns still hold, in the chosen file (rich text on
-/// the 9x family, plain text otherwise).
+/// The text export: refused without a result (NoResultRefusal); otherwise the result's
+/// rows in the chosen file (rich text on the 9x family, plain text otherwise).
 void ExportTextFile(TCalcState& s, CommandHost& host);
 
 }  // namespace fermi

@@ -8,12 +8,8 @@
 namespace fermi {
 namespace {
 
-// The Run up to the end of the sweep; the refusal it showed, or nullptr.
-const Message* Calculate(TCalcState& s, CommandHost& host, unsigned threads) {
-    auto refuse = [&host](const Message* m) {
-        host.ShowMessage(*m);
-        return m;
-    };
+// The Run's steps up to the end of the sweep; the refusal it found, or nullptr.
+const Message* CalculationSteps(TCalcState& s, CommandHost& host, unsigned threads) {
     s.ClearColumns();
     host.ClearCharts();
     host.ClearPane(Pane::Result);
@@ -25,18 +21,37 @@ const Message* Calculate(TCalcState& s, CommandHost& host, unsigned threads) {
     ReadTemperatures(s, inputs.start, inputs.end, inputs.step);
     ComputeStepCount(s);
     if (s.RunCount >= 1) host.HideStartNotice();
-    if (const Message* m = ApplyPlatformId(s, host.PlatformId())) return refuse(m);
-    if (const Message* m = CheckTemperatures(s)) return refuse(m);
+    if (const Message* m = ApplyPlatformId(s, host.PlatformId())) return m;
+    if (const Message* m = CheckTemperatures(s)) return m;
     host.SetProgressRange(s.StepCount);
     if (inputs.selections.condition == 1) s.ConditionKind = 1;
-    if (const Message* m = CheckIonisationEnergies(s, inputs.dopants)) return refuse(m);
+    if (const Message* m = CheckIonisationEnergies(s, inputs.dopants)) return m;
     SetRunConstants(s, inputs.selections.silicon);
-    if (const Message* m = ReadConditionInputs(s, inputs.dopants)) return refuse(m);
+    if (const Message* m = ReadConditionInputs(s, inputs.dopants)) return m;
     ConvertConcentrations(s);
     s.ResultCount = 0;
     const std::unique_ptr<SweepObserver> recorder = host.RecordRows();
     RunSweep(s, recorder.get(), threads);
     return nullptr;
+}
+
+// The Run up to the end of the sweep; the refusal it showed, or nullptr. A Run that ends
+// early, refused or by an error, has thrown the last result away: the window then shows
+// none, before the refusal is shown.
+const Message* Calculate(TCalcState& s, CommandHost& host, unsigned threads) {
+    s.ResultAttempted = true;
+    const Message* refusal = nullptr;
+    try {
+        refusal = CalculationSteps(s, host, threads);
+    } catch (...) {
+        ShowNoResult(s, host);
+        throw;
+    }
+    if (refusal) {
+        ShowNoResult(s, host);
+        host.ShowMessage(*refusal);
+    }
+    return refusal;
 }
 
 // Hands the rows to an observer the caller owns.
@@ -78,6 +93,17 @@ class SilentHost final : public ViewlessHost {
 };
 
 }  // namespace
+
+void DropResult(TCalcState& s, CommandHost& host) {
+    s.ClearColumns();
+    s.ResultCount = 0;
+    host.ClearGrid();
+}
+
+void ShowNoResult(TCalcState& s, CommandHost& host) {
+    DropResult(s, host);
+    host.ShowVerdict({kVerdictUnknown, kVerdictUnknown});
+}
 
 RunOutcome RunCommand(TCalcState& s, CommandHost& host, unsigned threads) {
     RunOutcome outcome;

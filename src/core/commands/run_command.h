@@ -19,9 +19,18 @@ struct RunOutcome {
 
 /// The Run command: throws the last result away, reads and checks the inputs, runs the
 /// sweep, shows the verdict and the charts and reports completion. A refusal is shown and
-/// ends the command; what was changed before it stays changed. Conversion and arithmetic
-/// errors propagate as exceptions. The sweep uses up to `threads` cores (0: all).
+/// ends the command; what was changed before it stays changed, and no result is shown
+/// (ShowNoResult, also before a conversion or arithmetic error propagates as an exception).
+/// The sweep uses up to `threads` cores (0: all).
 RunOutcome RunCommand(TCalcState& s, CommandHost& host, unsigned threads = 0);
+
+/// Leaves no result: the record's rows and ResultCount, and the grid's rows. What a command
+/// that threw the last result away and then did not complete leaves, so that what the
+/// window shows agrees with what the record holds and every save refuses.
+void DropResult(TCalcState& s, CommandHost& host);
+
+/// DropResult, and the verdict unknown.
+void ShowNoResult(TCalcState& s, CommandHost& host);
 
 /// The calculation of a Run without a front end: the Run's steps up to and including the
 /// sweep, with the given inputs, no platform query and nothing shown. Returns the refusal

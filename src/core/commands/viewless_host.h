@@ -21,6 +21,7 @@ class ViewlessHost : public CommandHost {
     void ResetProgress() override {}
     void SetProgressRange(int) override {}
     std::unique_ptr<SweepObserver> RecordRows() override { return nullptr; }
+    void ClearGrid() override {}
     void ShowVerdict(const Verdict&) override {}
     void Plot(const std::vector<PlotPoint>&) override {}
 };

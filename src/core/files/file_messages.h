@@ -13,6 +13,9 @@ inline constexpr std::string_view kMsgLoaded = "読み込み完了しました";
 inline constexpr std::string_view kMsgNotNtFamily = "windowsNT系以外では読み込めません";
 inline constexpr std::string_view kMsgCannotOpen = "ファイル %s は開けません";
 inline constexpr std::string_view kMsgNothingToSave = "実行していないから保存できません";
+// Every save and the export once a Run or a load has left no result: refused, failed,
+// cleared or cancelled after the last one.
+inline constexpr std::string_view kMsgNoResult = "保存する結果がありません";
 
 // Our own refusals of a damaged or unreasonable result file. %s is the file name, %d a
 // line number or a row count.
@@ -21,10 +24,19 @@ inline constexpr std::string_view kMsgFileLineTooLong =
     "ファイル %s の %d 行目が長すぎるため読み込めません";
 inline constexpr std::string_view kMsgFileTooManyRows =
     "ファイル %s の温度範囲では結果が %d 行を超えるため読み込めません";
-inline constexpr std::string_view kMsgFileNegativeStep =
-    "ファイル %s の温度間隔が負の値のため読み込めません";
+// The Run's own checks, applied to the values a file holds.
+inline constexpr std::string_view kMsgFileStepNotPositive =
+    "ファイル %s の %d 行目の温度間隔が 0 以下のため読み込めません";
 inline constexpr std::string_view kMsgFileStartNotPositive =
-    "ファイル %s の開始温度が 0 K 以下のため読み込めません";
+    "ファイル %s の %d 行目の開始温度が 0 K 以下のため読み込めません";
+inline constexpr std::string_view kMsgFileEndNotPositive =
+    "ファイル %s の %d 行目の終了温度が 0 K 以下のため読み込めません";
+inline constexpr std::string_view kMsgFileEndAbove1000K =
+    "ファイル %s の %d 行目の終了温度が 1000 K を超えるため読み込めません";
+inline constexpr std::string_view kMsgFileStartAboveEnd =
+    "ファイル %s の %d 行目の終了温度が開始温度より低いため読み込めません";
+inline constexpr std::string_view kMsgFileEnergyNotPositive =
+    "ファイル %s の %d 行目のイオン化エネルギーが 0 以下のため読み込めません";
 inline constexpr std::string_view kMsgFileMissingLine =
     "ファイル %s に %d 行目がないため読み込めません";
 inline constexpr std::string_view kMsgFileCutLine =
@@ -43,6 +55,8 @@ inline constexpr std::string_view kMsgFileAcceptorOutOfRange =
     "ファイル %s の %d 行目のアクセプタの種類が 0 から 4 のどれでもないため読み込めません";
 inline constexpr std::string_view kMsgFileConcentrationTooLarge =
     "ファイル %s の %d 行目の濃度が大きすぎるため読み込めません";
+inline constexpr std::string_view kMsgFileConcentrationNegative =
+    "ファイル %s の %d 行目の濃度が負の値のため読み込めません";
 // A load opens only a regular file: a FIFO or a device would wait for data or never end.
 inline constexpr std::string_view kMsgNotRegularFile =
     "ファイル %s は通常のファイルではないため開けません";
@@ -66,5 +80,6 @@ inline constexpr Message kMsgBoxLoaded{kMsgLoaded, kTitleInfo, MessageIcon::Info
 inline constexpr Message kMsgBoxNotNtFamily{kMsgNotNtFamily, kTitleError, MessageIcon::Error};
 inline constexpr Message kMsgBoxNothingToSave{kMsgNothingToSave, kTitleCaution,
                                               MessageIcon::Warning};
+inline constexpr Message kMsgBoxNoResult{kMsgNoResult, kTitleCaution, MessageIcon::Warning};
 
 }  // namespace fermi

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/ke9_file.h"
 
+#include <tuple>
 #include <utility>
 
 #include "calc/constants.h"
@@ -29,11 +30,15 @@ class Ke9Reader {
     // there: values kept from the record would be in m^-3 after a Run. A file that ends
     // after them, as the nine-line files of the earlier form do, leaves the remaining
     // values as given.
-    FileParameters Read(FileParameters p) {
-        for (const auto& [energy, concentration] :
-             {std::pair{&p.DeltaEd1, &p.Nd1}, std::pair{&p.DeltaEd2, &p.Nd2},
-              std::pair{&p.DeltaEa1, &p.Na1}, std::pair{&p.DeltaEa2, &p.Na2}}) {
+    // `lines` gets the line of each value the Run checks that the file holds.
+    FileParameters Read(FileParameters p, RunValueLines& lines) {
+        for (const auto& [energy, line, concentration] :
+             {std::tuple{&p.DeltaEd1, &lines.deltaEd1, &p.Nd1},
+              std::tuple{&p.DeltaEd2, &lines.deltaEd2, &p.Nd2},
+              std::tuple{&p.DeltaEa1, &lines.deltaEa1, &p.Na1},
+              std::tuple{&p.DeltaEa2, &lines.deltaEa2, &p.Na2}}) {
             Required(scan_.ReadDouble(*energy));
+            *line = {scan_.Line(), true};
             Discard();
             Required(scan_.ReadDouble(*concentration));
             CheckConcentration(scan_, *concentration, fileName_);
@@ -42,8 +47,11 @@ class Ke9Reader {
         Required(scan_.ReadInt(p.ConditionKind));
         CheckCondition(scan_, p.ConditionKind, fileName_);
         Discard();
-        for (double* v : {&p.TStart, &p.TEnd, &p.TStep}) {
+        for (const auto& [v, line] :
+             {std::pair{&p.TStart, &lines.tStart}, std::pair{&p.TEnd, &lines.tEnd},
+              std::pair{&p.TStep, &lines.tStep}}) {
             if (!Optional(scan_.ReadDouble(*v))) return p;
+            *line = {scan_.Line(), true};
             Discard();
         }
         Discard();  // the constant line, whatever it holds
@@ -80,29 +88,17 @@ class Ke9Reader {
 }  // namespace
 
 void CheckKe9Parameters(const FileParameters& p, const std::string& fileName) {
-    if (p.TStep < 0) throw FileRefused(kMsgFileNegativeStep, fileName);
-    if (!(p.TStart > 0)) throw FileRefused(kMsgFileStartNotPositive, fileName);
-    // The progress bar's range, as the load sets it: a step of 0 divides by zero.
-    if (StepCountFor(p.TStart, p.TEnd, p.TStep) < 0) {
-        throw ERangeError(std::string(kProgressBarClass));
-    }
-    // The row count first, so that no temperature list is built for an absurd range.
-    if (RowCount(p.TStart, p.TEnd, p.TStep) > kMaxSweepRows) {
-        throw FileRefused(kMsgFileTooManyRows, fileName, kMaxSweepRows);
-    }
-    try {
-        SweepTemperatures(p.TStart, p.TEnd, p.TStep, kMaxSweepRows);
-    } catch (const InputRefused&) {
-        throw FileRefused(kMsgFileTooManyRows, fileName, kMaxSweepRows);
-    }
+    CheckRunValues(p, RunValueLines::Nominal(1, true), fileName);
 }
 
 namespace {
 
 FileParameters ReadChecked(std::streambuf& in, const std::string& fileName,
                            const FileParameters& earlier) {
-    FileParameters p = Ke9Reader(in, fileName).Read(earlier);
-    CheckKe9Parameters(p, fileName);
+    // Until read, the range is the one kept from the record, on lines the file lacks.
+    RunValueLines lines = RunValueLines::Nominal(1, false);
+    FileParameters p = Ke9Reader(in, fileName).Read(earlier, lines);
+    CheckRunValues(p, lines, fileName);
     return p;
 }
 
@@ -113,14 +109,13 @@ std::vector<std::string> Ke9Lines(const TCalcState& s) {
 }
 
 const Message* Ke9SaveRefusal(const TCalcState& s) {
-    if (!FindCondition(s.ConditionKind)) return &kMsgBoxNothingToSave;
-    // The loader's own checks, so that the two cannot drift apart.
+    if (const Message* refusal = NoResultRefusal(s)) return refusal;
+    // The loader's own checks, so that the two cannot drift apart; a result of either load
+    // or a Run passes them.
     try {
         CheckKe9Parameters(FileParameters::From(s), s.ResultFileName);
-    } catch (const InputRefused&) {
-        return &kMsgBoxNothingToSave;
-    } catch (const PlatformError&) {
-        return &kMsgBoxNothingToSave;
+    } catch (const CommandFailure&) {
+        return &kMsgBoxNoResult;
     }
     return nullptr;
 }

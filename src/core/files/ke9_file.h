@@ -20,10 +20,9 @@ namespace fermi {
 /// is not 1 to 6.
 std::vector<std::string> Ke9Lines(const TCalcState& s);
 
-/// Whether the 9x-family save may write: only a file that loads again, so a condition 1 to
-/// 6 and a temperature range that CheckKe9Parameters accepts. Returns kMsgBoxNothingToSave
-/// when not (right after start-up, after choosing a condition without a Run, after a Run
-/// refused for its temperatures), nullptr when it may.
+/// Whether the 9x-family save may write: only a file that loads again, so only with a
+/// result (NoResultRefusal) whose range CheckKe9Parameters accepts. Returns the message
+/// of the refusal, nullptr when it may.
 const Message* Ke9SaveRefusal(const TCalcState& s);
 
 /// The save: refreshes the dopant values from the inputs (conversion errors are thrown
@@ -33,15 +32,15 @@ std::string Ke9FileBytes(TCalcState& s, const DopantTexts& texts);
 /// Reads a ".ke9" file held in memory; fileName is for messages. A file that ends after
 /// its condition (line 9) leaves the missing values as `earlier` has them
 /// (FileParameters::From the record). FileRefused, naming the line, for a file that ends
-/// before that, a line that cannot be read or is too long, a number followed by a
-/// decimal comma, or a condition, species code or concentration out of its range. Then
-/// checks the values before anything is computed: FileRefused for a negative step, a
-/// start of 0 K or below, or a sweep of more than kMaxSweepRows temperatures; EZeroDivide
-/// for a step of 0; ERangeError for the progress bar when the range runs backwards.
+/// before that, a line that cannot be read or is too long (a number of more than 499
+/// bytes too), a number followed by a decimal comma, or a condition, species code or
+/// concentration out of its range (a negative one too). Then checks the values as the Run
+/// would before anything is computed (CheckRunValues): a value it refuses, from a line the
+/// file lacks, names that line as missing.
 FileParameters ParseKe9File(std::string_view bytes, const std::string& fileName,
                             const FileParameters& earlier);
 
-/// The checks ParseKe9File makes of the values it read, in its order and with its errors.
+/// The checks ParseKe9File makes of the values it read, with the lines a whole file has.
 void CheckKe9Parameters(const FileParameters& p, const std::string& fileName);
 
 /// Opens and reads the file at path as ParseKe9File does; FileOpenError when it cannot be

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/kek_file.h"
 
+#include <tuple>
 #include <utility>
 
 #include "calc/constants.h"
@@ -53,11 +54,16 @@ class KekReader {
         std::string header;
         Check(scan_.DiscardLine(kLineLimit, &header));
         if (OnlyNumbers(header)) throw FileRefused(kMsgFileNotHeader, fileName_, 1);
-        // Each dopant's energy, then its concentration.
-        for (const auto& [energy, concentration] :
-             {std::pair{&p.DeltaEd1, &p.Nd1}, std::pair{&p.DeltaEd2, &p.Nd2},
-              std::pair{&p.DeltaEa1, &p.Na1}, std::pair{&p.DeltaEa2, &p.Na2}}) {
+        // Each dopant's energy, then its concentration; the lines of the values the Run
+        // checks are kept for its checks' messages.
+        RunValueLines lines;
+        for (const auto& [energy, line, concentration] :
+             {std::tuple{&p.DeltaEd1, &lines.deltaEd1, &p.Nd1},
+              std::tuple{&p.DeltaEd2, &lines.deltaEd2, &p.Nd2},
+              std::tuple{&p.DeltaEa1, &lines.deltaEa1, &p.Na1},
+              std::tuple{&p.DeltaEa2, &lines.deltaEa2, &p.Na2}}) {
             Number(*energy);
+            *line = {scan_.Line(), true};
             Discard();
             Number(*concentration);
             CheckConcentration(scan_, *concentration, fileName_);
@@ -65,9 +71,12 @@ class KekReader {
         }
         Integer(p.ConditionKind);
         CheckCondition(scan_, p.ConditionKind, fileName_);
-        for (double* v : {&p.TStart, &p.TEnd, &p.TStep}) {
+        for (const auto& [v, line] :
+             {std::pair{&p.TStart, &lines.tStart}, std::pair{&p.TEnd, &lines.tEnd},
+              std::pair{&p.TStep, &lines.tStep}}) {
             Discard();
             Number(*v);
+            *line = {scan_.Line(), true};
         }
         Discard();  // the rest of the step's line
         Discard();  // the constant line, whatever it holds
@@ -77,11 +86,11 @@ class KekReader {
         Integer(p.AcceptorSpecies);
         CheckSpecies(scan_, false, p.AcceptorSpecies, fileName_);
 
-        const long long k = RowCount(p.TStart, p.TEnd, p.TStep);  // EZeroDivide for a step of 0
-        if (k < 0) throw ERangeError(std::string(kProgressBarClass));
-        if (k > kMaxSweepRows) throw FileRefused(kMsgFileTooManyRows, fileName_, kMaxSweepRows);
-        f.rowCount = static_cast<std::int32_t>(k);
-        f.rows.resize(static_cast<std::size_t>(k) + 1);
+        // The values a Run would refuse, a step that goes down or nowhere among them, and a
+        // row count beyond the limit, before any row is read.
+        CheckRunValues(p, lines, fileName_);
+        f.rowCount = static_cast<std::int32_t>(RowCount(p.TStart, p.TEnd, p.TStep));
+        f.rows.resize(static_cast<std::size_t>(f.rowCount) + 1);
         for (KekRow& row : f.rows) {
             Discard();
             Number(row.Temperature);
@@ -119,12 +128,7 @@ std::vector<std::string> KekLines(const TCalcState& s) {
 }
 
 const Message* KekSaveRefusal(const TCalcState& s) {
-    if (!FindCondition(s.ConditionKind) || !(s.TStep > 0)) return &kMsgBoxNothingToSave;
-    const long long k = RowCount(s.TStart, s.TEnd, s.TStep);
-    if (k < 0 || k > kMaxSweepRows || s.ResultCount != k || s.ColumnRows() <= k) {
-        return &kMsgBoxNothingToSave;
-    }
-    return nullptr;
+    return NoResultRefusal(s);
 }
 
 std::string KekFileBytes(TCalcState& s, const DopantTexts& texts) {

@@ -34,11 +34,9 @@ struct KekFile {
 /// ResultCount inclusive (never beyond the shortest column).
 std::vector<std::string> KekLines(const TCalcState& s);
 
-/// Whether the NT-family save may write: only a file that loads again. That needs a
-/// condition 1 to 6 and the whole result of the recorded temperature range: K from TStart,
-/// TEnd and TStep within the loader's limit, ResultCount equal to K and rows 0 to K in the
-/// columns. Returns kMsgBoxNothingToSave when not (right after start-up, after Clear, after
-/// a refused Run, or after a .ke9 load that was refused or cancelled), nullptr when it may.
+/// Whether the NT-family save may write: only a file that loads again, so only with the
+/// whole result of the recorded range (NoResultRefusal). Returns the message of the
+/// refusal, nullptr when it may.
 const Message* KekSaveRefusal(const TCalcState& s);
 
 /// The save: refreshes the dopant values from the inputs (conversion errors are thrown
@@ -48,11 +46,12 @@ std::string KekFileBytes(TCalcState& s, const DopantTexts& texts);
 
 /// Reads and checks a whole ".kek" file held in memory; fileName is for messages. Throws
 /// FileRefused, naming the line, for a first line of numbers alone (no header), a line
-/// that cannot be read, is too long, is missing or cut off (the last row too must end
-/// with its line end), a row line short of its four numbers, a number followed by a
-/// decimal comma, a condition, species code or concentration out of its range, or a range
-/// of more than kMaxSweepRows rows; EZeroDivide for a step of 0; ERangeError for the
-/// progress bar when the range gives a negative row count.
+/// that cannot be read, is too long (a number of more than 499 bytes too), is missing or
+/// cut off (the last row too must end with its line end), a row line short of its four
+/// numbers, a number followed by a decimal comma, a condition, species code or
+/// concentration out of its range (a negative one too), a value the Run would refuse (a
+/// step of 0 or below among them: CheckRunValues), or a range of more than kMaxSweepRows
+/// rows.
 KekFile ParseKekFile(std::string_view bytes, const std::string& fileName);
 
 /// Opens and reads the file at path as ParseKekFile does; FileOpenError when it cannot be

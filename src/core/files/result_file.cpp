@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/result_file.h"
 
+#include <tuple>
+
+#include "calc/constants.h"
 #include "calc/errors.h"
 #include "calc/messages.h"
 #include "calc/number_text.h"
+#include "calc/row_count.h"
 #include "conditions/conditions.h"
+#include "files/file_messages.h"
 
 namespace fermi {
 
@@ -35,12 +40,36 @@ void FileParameters::StoreInto(TCalcState& s) const {
     s.AcceptorSpecies = AcceptorSpecies;
 }
 
+bool HoldsWholeResult(const TCalcState& s) {
+    if (!FindCondition(s.ConditionKind) || !(s.TStep > 0)) return false;
+    const long long k = RowCount(s.TStart, s.TEnd, s.TStep);
+    return k >= 0 && k <= kMaxSweepRows && s.ResultCount == k && s.ColumnRows() > k;
+}
+
+const Message* NoResultRefusal(const TCalcState& s) {
+    if (HoldsWholeResult(s)) return nullptr;
+    return s.ResultAttempted ? &kMsgBoxNoResult : &kMsgBoxNothingToSave;
+}
+
 void RefreshDopantValues(TCalcState& s, const DopantTexts& texts) {
-    // The saves read the inputs in the Run's order and zero the same fields. A
-    // concentration the loads would refuse is not written.
-    if (!FindCondition(s.ConditionKind)) return;
+    // The saves read the inputs in the Run's order and zero the same fields. A value the
+    // loads would refuse is not written.
+    const ConditionInfo* condition = FindCondition(s.ConditionKind);
+    if (!condition) return;
     if (const Message* refusal = ReadConditionInputs(s, texts)) {
         throw InputRefused(std::string(refusal->text));
+    }
+    // An energy of 0 or below, with the Run's message; a dopant of no concentration, which
+    // the loads show as not set, takes no part and is written as it is.
+    for (const auto& [used, energy, concentration, message] :
+         {std::tuple{condition->donor1, s.DeltaEd1, s.Nd1, &kMsgBoxDonor1EnergyNotPositive},
+          std::tuple{condition->acceptor1, s.DeltaEa1, s.Na1, &kMsgBoxAcceptor1EnergyNotPositive},
+          std::tuple{condition->donor2, s.DeltaEd2, s.Nd2, &kMsgBoxDonor2EnergyNotPositive},
+          std::tuple{condition->acceptor2, s.DeltaEa2, s.Na2,
+                     &kMsgBoxAcceptor2EnergyNotPositive}}) {
+        if (used && concentration != 0 && !(energy > 0)) {
+            throw InputRefused(std::string(message->text));
+        }
     }
 }
 

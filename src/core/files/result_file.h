@@ -43,11 +43,24 @@ struct RestoredInputs {
     std::string step;  // the step list selects the item with this text, if it has one
 };
 
+/// Whether the record holds the whole result of its recorded range: a condition 1 to 6,
+/// K from TStart, TEnd and TStep within the loaders' limit, ResultCount equal to K and rows
+/// 0 to K in the columns. A Run or a load leaves one; start-up, Clear, a refused or failed
+/// Run and a load that did not complete leave none.
+bool HoldsWholeResult(const TCalcState& s);
+
+/// The refusal of every save and of the text export without a whole result:
+/// kMsgBoxNothingToSave while nothing has been run or loaded since start-up, kMsgBoxNoResult
+/// after that; nullptr when the record holds one.
+const Message* NoResultRefusal(const TCalcState& s);
+
 /// The first step of both saves: converts the inputs that the recorded condition uses
 /// (StrToFloat, each stored at once, so a text that is no number throws EConvertError
 /// with the fields before it already changed) and sets the unused dopants to 0; throws
-/// InputRefused with the Run's message for a concentration that would not be finite in
-/// m^-3. For a ConditionKind outside 1 to 6 nothing is read or set.
+/// InputRefused with the Run's message for what the loads would refuse: a concentration
+/// that would not be finite in m^-3 or is negative, an energy the condition uses at 0 or
+/// below (of a dopant whose concentration is not 0). For a ConditionKind outside 1 to 6
+/// nothing is read or set.
 void RefreshDopantValues(TCalcState& s, const DopantTexts& texts);
 
 /// The parameter lines both files share, from the record: the eight dopant values and the

@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kEof = std::char_traits<char>::eof();
 
+// The most bytes a number may take, as many as the rest of a line after one may.
+constexpr std::size_t kNumberLimit = 499;
+
 // The largest magnitude whose 15-digit text still reads back as a finite double.
 constexpr double kLargestWritable = 1.79769313486231e308;
 
@@ -64,38 +67,47 @@ ValueScanner::Result ValueScanner::ReadDoubleOnLine(double& value) {
 
 ValueScanner::Result ValueScanner::ReadNumber(double& value) {
     std::string text;
+    // False once the number is longer than a line may be: it is refused there, before more
+    // of it is read, so that its memory does not grow with the file.
+    auto take = [&text](int ch) {
+        if (text.size() >= kNumberLimit) return false;
+        text += static_cast<char>(ch);
+        return true;
+    };
     int c = in_.sgetc();
     if (c == '+' || c == '-') {
-        text += static_cast<char>(c);
+        take(c);
         c = Next();
     }
     bool digits = false;
     for (; IsDigit(c); c = Next()) {
-        text += static_cast<char>(c);
+        if (!take(c)) return Result::LineTooLong;
         digits = true;
     }
     if (c == '.') {
-        text += '.';
+        if (!take(c)) return Result::LineTooLong;
         for (c = Next(); IsDigit(c); c = Next()) {
-            text += static_cast<char>(c);
+            if (!take(c)) return Result::LineTooLong;
             digits = true;
         }
     }
     if (!digits) return Result::NotANumber;
     if (c == 'e' || c == 'E') {
         // Taken whole only with its digits; "1e" is the number 1 and the text "e".
-        std::string exponent(1, static_cast<char>(c));
+        const std::size_t mantissa = text.size();
+        if (!take(c)) return Result::LineTooLong;
         c = Next();
         if (c == '+' || c == '-') {
-            exponent += static_cast<char>(c);
+            if (!take(c)) return Result::LineTooLong;
             c = Next();
         }
-        const std::size_t signLength = exponent.size();
-        for (; IsDigit(c); c = Next()) exponent += static_cast<char>(c);
-        if (exponent.size() > signLength) {
-            text += exponent;
-        } else {
-            taken_ = exponent.size();
+        const std::size_t signLength = text.size();
+        for (; IsDigit(c); c = Next()) {
+            if (!take(c)) return Result::LineTooLong;
+        }
+        if (text.size() == signLength) {
+            taken_ = text.size() - mantissa;
+            text.resize(mantissa);
         }
     }
     if (taken_ == 0 && c == ',') return Result::CommaAfterNumber;
@@ -117,7 +129,8 @@ ValueScanner::Result ValueScanner::ReadInt(std::int32_t& value) {
     if (!IsDigit(c)) return Result::NotANumber;
     long long v = 0;
     bool overflow = false;
-    for (; IsDigit(c); c = Next()) {
+    for (std::size_t count = 0; IsDigit(c); c = Next()) {
+        if (++count > kNumberLimit) return Result::LineTooLong;
         v = v * 10 + (c - '0');
         if (v > static_cast<long long>(std::numeric_limits<std::int32_t>::max()) + 1) {
             overflow = true;

@@ -29,14 +29,16 @@ class ValueScanner {
     /// Skips white space and reads a decimal number: optional sign, digits with at most one
     /// point, optional exponent. End when the file ends first; NotANumber when the text
     /// there starts with no number, or the number is beyond what a double and its
-    /// 15-digit text can hold; CommaAfterNumber when a "," follows it at once.
+    /// 15-digit text can hold; CommaAfterNumber when a "," follows it at once; LineTooLong,
+    /// read no further, when the number is longer than 499 bytes.
     Result ReadDouble(double& value);
 
     /// As ReadDouble, but the number must stand on the current line: LineEnd at an LF.
     Result ReadDoubleOnLine(double& value);
 
     /// Skips white space and reads a decimal integer with optional sign that fits 32 bits;
-    /// CommaAfterNumber when a "," follows it at once.
+    /// CommaAfterNumber when a "," follows it at once; LineTooLong, read no further, when
+    /// it has more than 499 digits.
     Result ReadInt(std::int32_t& value);
 
     /// Discards the rest of the current line through its LF; End when the file ends before

@@ -16,7 +16,9 @@
 
 #include "app/main_window.h"
 #include "app/qt_text.h"
+#include "app/string_grid.h"
 #include "calc/constants.h"
+#include "calc/number_text.h"
 #include "calc/result_display.h"
 #include "commands/file_commands.h"
 #include "commands/run_command.h"
@@ -103,9 +105,21 @@ void WindowHost::ShowInputs(const RestoredInputs& inputs) {
     form_.SetDopantInputTexts(inputs.dopants);
     form_.temperaturePage->startTemperatureEdit->setText(Q(inputs.start));
     form_.temperaturePage->endTemperatureEdit->setText(Q(inputs.end));
-    if (const int item = form_.temperaturePage->stepBox->findText(Q(inputs.step)); item >= 0) {
-        form_.temperaturePage->stepBox->setCurrentIndex(item);
+    QComboBox& steps = *form_.temperaturePage->stepBox;
+    int item = steps.findText(Q(inputs.step));
+    double step = 0;
+    if (item < 0 && TryStrToFloat(inputs.step, step)) {
+        // A step the list does not offer joins it, in its place by size: the list then
+        // shows the step the result was made by, and the next Run takes it.
+        item = 0;
+        double offered = 0;
+        while (item < steps.count() && TryStrToFloat(U8(steps.itemText(item)), offered) &&
+               offered < step) {
+            ++item;
+        }
+        steps.insertItem(item, Q(inputs.step));
     }
+    if (item >= 0) steps.setCurrentIndex(item);
 }
 
 void WindowHost::ClearPane(Pane pane) {
@@ -156,6 +170,12 @@ void WindowHost::SetProgressRange(int maximum) {
 
 std::unique_ptr<SweepObserver> WindowHost::RecordRows() {
     return std::make_unique<ResultRowRecorder>(form_);
+}
+
+void WindowHost::ClearGrid() {
+    WriteGridHeader(form_);
+    // Every data row, also those beyond the row count, as Clear empties them.
+    form_.resultPage->resultGrid->ClearDataRows();
 }
 
 void WindowHost::ShowVerdict(const Verdict& verdict) {

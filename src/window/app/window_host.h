@@ -30,6 +30,7 @@ class WindowHost final : public CommandHost {
     void ResetProgress() override;
     void SetProgressRange(int maximum) override;
     std::unique_ptr<SweepObserver> RecordRows() override;
+    void ClearGrid() override;
     void ShowVerdict(const Verdict& verdict) override;
     void Plot(const std::vector<PlotPoint>& points) override;
 

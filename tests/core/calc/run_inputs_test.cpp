@@ -91,7 +91,21 @@ INSTANTIATE_TEST_SUITE_P(
                     &kMsgBoxAcceptor1DensityTooLarge},
         RefusalCase{"na2_infinite_in_m3_condition_3", 3,
                     [](RunInputs& t) { At(t, DopantInput::Acceptor2Density) = "1e303"; },
-                    &kMsgBoxAcceptor2DensityTooLarge}),
+                    &kMsgBoxAcceptor2DensityTooLarge},
+        // A negative concentration would count donors as acceptors: a donor-only sample
+        // would come out p-type.
+        RefusalCase{"nd1_negative", 0,
+                    [](RunInputs& t) { At(t, DopantInput::Donor1Density) = "-1e16"; },
+                    &kMsgBoxDonor1DensityNegative},
+        RefusalCase{"nd2_negative_condition_5", 5,
+                    [](RunInputs& t) { At(t, DopantInput::Donor2Density) = "-1"; },
+                    &kMsgBoxDonor2DensityNegative},
+        RefusalCase{"na1_negative_condition_6", 6,
+                    [](RunInputs& t) { At(t, DopantInput::Acceptor1Density) = "-1e-300"; },
+                    &kMsgBoxAcceptor1DensityNegative},
+        RefusalCase{"na2_negative_condition_4", 4,
+                    [](RunInputs& t) { At(t, DopantInput::Acceptor2Density) = "-2e15"; },
+                    &kMsgBoxAcceptor2DensityNegative}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunInputs, concentrations_up_to_the_largest_finite_in_m3_are_taken) {
@@ -102,6 +116,19 @@ TEST(RunInputs, concentrations_up_to_the_largest_finite_in_m3_are_taken) {
     ASSERT_EQ(RunCalculation(s, t), nullptr);
     EXPECT_TRUE(std::isfinite(s.Nd1));
     EXPECT_GT(s.Nd1, 1.6e308);
+}
+
+// Zero stays allowed, also written with a sign: a dopant of no concentration.
+TEST(RunInputs, a_concentration_of_0_is_taken) {
+    for (const char* zero : {"0", "-0", "0e5"}) {
+        TCalcState s;
+        RunInputs t;
+        t.end = "11";
+        s.ConditionKind = 2;
+        t.selections.condition = 2;
+        t.dopants = {"39", "1e16", "", "", "45", zero, "", ""};
+        EXPECT_EQ(RunCalculation(s, t), nullptr) << zero;
+    }
 }
 
 TEST(RunInputs, messages_carry_their_titles_and_icons) {
@@ -151,6 +178,14 @@ TEST(RunInputs, messages_have_their_literal_texts_titles_and_icons) {
          "ＮＡ１が大きすぎて計算できません", "注意", MessageIcon::Warning},
         {"Acceptor2DensityTooLarge", &kMsgBoxAcceptor2DensityTooLarge,
          "ＮＡ２が大きすぎて計算できません", "注意", MessageIcon::Warning},
+        {"Donor1DensityNegative", &kMsgBoxDonor1DensityNegative, "ＮＤ１は０以上の値です", "注意",
+         MessageIcon::Warning},
+        {"Donor2DensityNegative", &kMsgBoxDonor2DensityNegative, "ＮＤ２は０以上の値です", "注意",
+         MessageIcon::Warning},
+        {"Acceptor1DensityNegative", &kMsgBoxAcceptor1DensityNegative, "ＮＡ１は０以上の値です",
+         "注意", MessageIcon::Warning},
+        {"Acceptor2DensityNegative", &kMsgBoxAcceptor2DensityNegative, "ＮＡ２は０以上の値です",
+         "注意", MessageIcon::Warning},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(r.message->text, r.text) << r.name;

@@ -359,15 +359,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {"500", "1e17", "300", "1e16", "400", "1e17", "600", "1e15"},
                    "0.1",
                    "1000",
-                   "0.9"},
-        // Outside what the certificate covers: every midpoint is computed.
-        SolverCase{"negative_concentration",
-                   2,
-                   {"39", "-1e16", "", "", "45", "1e15", "", ""},
-                   "1",
-                   "1000",
-                   "9"}),
+                   "0.9"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Outside what the certificate covers, every midpoint is computed. No door lets a negative
+// concentration in (the Run refuses it), so the record of a Run is given one.
+TEST(SolverComparison, a_negative_concentration_is_solved_the_plain_way) {
+    TCalcState record;
+    record.ConditionKind = 2;
+    RunInputs t = Range("1", "1000", "9");
+    t.selections.condition = 2;
+    t.dopants = {"39", "1e16", "", "", "45", "1e15", "", ""};
+    ASSERT_EQ(RunCalculation(record, t), nullptr);
+    record.Nd1 = -record.Nd1;
+    record.ClearColumns();
+    record.ResultCount = 0;
+    TCalcState certified, plain;
+    SweepBoth(record, certified, plain);
+    ASSERT_GT(plain.ResultCount, 0);
+    ExpectSameSweep(certified, plain);
+}
 
 TEST(SolverComparison, certificates_spare_most_evaluations_of_the_largest_sweep) {
     RunInputs t = Range("0.1", "1000", "0.1");

@@ -7,14 +7,17 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "calc/errors.h"
 #include "commands/command_host.h"
 #include "commands/file_commands.h"
 #include "commands/run_command.h"
+#include "files/file_errors.h"
 #include "files/file_messages.h"
 
 namespace fermi {
@@ -83,6 +86,7 @@ class ScriptedHost final : public CommandHost {
         calls.push_back("record rows");
         return nullptr;
     }
+    void ClearGrid() override { calls.push_back("clear grid"); }
     void ShowVerdict(const Verdict& v) override {
         calls.push_back("verdict " + std::string(v.carrier) + " " + std::string(v.type));
     }
@@ -120,6 +124,10 @@ TEST(RunCommand, steps_of_a_completed_run) {
     EXPECT_EQ(host.calls[kRunStart.size() + 1], "platform");
 }
 
+// The grid's rows and the verdict go with the charts before the refusal is shown, so that
+// the window shows no result while the record holds none.
+const Calls kNoResult{"clear grid", "verdict ？？？？ ？？？？"};
+
 TEST(RunCommand, a_refusal_is_shown_and_ends_the_run_where_it_is_found) {
     struct Case {
         const char* name;
@@ -127,15 +135,17 @@ TEST(RunCommand, a_refusal_is_shown_and_ends_the_run_where_it_is_found) {
         Calls tail;
     };
     const Case cases[] = {
-        {"platform without Windows",
-         [](ScriptedHost& h) { h.platformId = 7; },
-         {"platform", "message windows以外では読み込めません"}},
-        {"end above 1000 K",
-         [](ScriptedHost& h) { h.inputs.end = "1000.2"; },
-         {"platform", "message 終了温度は1000(K)までの間で設定してください"}},
-        {"donor energy of 0",
-         [](ScriptedHost& h) { h.inputs.dopants[0] = "0"; },
-         {"platform", "progress range 6899", "message △ＥＤ１は０以上の値です"}},
+        {"platform without Windows", [](ScriptedHost& h) { h.platformId = 7; },
+         With({"platform"}, With(kNoResult, {"message windows以外では読み込めません"}))},
+        {"end above 1000 K", [](ScriptedHost& h) { h.inputs.end = "1000.2"; },
+         With({"platform"},
+              With(kNoResult, {"message 終了温度は1000(K)までの間で設定してください"}))},
+        {"donor energy of 0", [](ScriptedHost& h) { h.inputs.dopants[0] = "0"; },
+         With({"platform", "progress range 6899"},
+              With(kNoResult, {"message △ＥＤ１は０以上の値です"}))},
+        {"negative donor concentration", [](ScriptedHost& h) { h.inputs.dopants[1] = "-1e16"; },
+         With({"platform", "progress range 6899"},
+              With(kNoResult, {"message ＮＤ１は０以上の値です"}))},
     };
     for (const Case& c : cases) {
         TCalcState s;
@@ -146,6 +156,15 @@ TEST(RunCommand, a_refusal_is_shown_and_ends_the_run_where_it_is_found) {
         EXPECT_NE(outcome.refusal, nullptr) << c.name;
         EXPECT_EQ(s.RunCount, 0) << c.name;
     }
+}
+
+// A text that is no number ends the Run with its exception; the window shows no result.
+TEST(RunCommand, a_run_ended_by_a_conversion_error_leaves_no_result_shown) {
+    TCalcState s;
+    ScriptedHost host;
+    host.inputs.dopants[1] = "lots";
+    EXPECT_THROW(RunCommand(s, host), EConvertError);
+    EXPECT_EQ(host.calls, With(With(kRunStart, {"platform", "progress range 6899"}), kNoResult));
 }
 
 // A folder of its own for the files of one test.
@@ -203,24 +222,211 @@ TEST_F(FileCommandTest, a_file_that_does_not_open_asks_to_retry_from_the_failed_
     host.fileAnswers = {Path("none.ke9"), std::nullopt};
     host.retryAnswers = {true};
     EXPECT_FALSE(LoadKe9File(s, host));
-    EXPECT_EQ(host.calls,
-              (Calls{"pane 0 lines 1", "pane 1 lines 1", "progress 0", "clear charts",
-                     "verdict ？？？？ ？？？？", "platform", "file 4 from ",
-                     "retry? " + FormatMessage(kMsgCannotOpen, Path("none.ke9")),
-                     "file 4 from " + Path("none.ke9"), "message 読み込み完了しました"}));
+    EXPECT_EQ(host.calls, (Calls{"pane 0 lines 1", "pane 1 lines 1", "progress 0", "clear charts",
+                                 "verdict ？？？？ ？？？？", "platform", "file 4 from ",
+                                 "retry? " + FormatMessage(kMsgCannotOpen, Path("none.ke9")),
+                                 "file 4 from " + Path("none.ke9"), "clear grid"}));
     EXPECT_EQ(s.ResultFileName, Path("none.ke9"));
 }
 
-TEST_F(FileCommandTest,
-       the_9x_save_is_refused_without_a_condition_and_the_export_asks_its_own_name) {
+TEST_F(FileCommandTest, right_after_start_up_every_save_and_the_export_are_refused) {
     TCalcState s;
     ScriptedHost host;
     SaveKe9File(s, host);
     EXPECT_EQ(host.calls, (Calls{"clear pane 2", "message 実行していないから保存できません"}));
     host.calls.clear();
     ExportTextFile(s, host);
-    EXPECT_EQ(host.calls, (Calls{"clear pane 0", "clear pane 1", "file 0 from <own>",
-                                 "message 保存終了しました"}));
+    EXPECT_EQ(host.calls, (Calls{"message 実行していないから保存できません"}));
+}
+
+// After a Run the result-file dialogs propose the shared name with their own extension,
+// so that the 9x-family save does not offer to replace the NT-family file just written;
+// the export's dialog starts from the name last chosen in it.
+TEST_F(FileCommandTest, each_dialog_proposes_the_shared_name_with_its_own_extension) {
+    TCalcState s;
+    ScriptedHost host;
+    host.inputs.end = "12";
+    host.inputs.step = "1";
+    ASSERT_EQ(RunCommand(s, host).refusal, nullptr);
+    host.fileAnswers = {Path("run2.kek")};
+    SaveKekFile(s, host);
+    ASSERT_TRUE(std::filesystem::exists(Path("run2.kek")));
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+        std::string dialog;
+    };
+    const Case cases[] = {
+        {"9x save", [&] { SaveKe9File(s, host); }, "file 3 from " + Path("run2.ke9")},
+        {"NT save", [&] { SaveKekFile(s, host); }, "file 1 from " + Path("run2.kek")},
+        {"export", [&] { ExportTextFile(s, host); }, "file 0 from <own>"},
+        {"9x load", [&] { LoadKe9File(s, host); }, "file 4 from " + Path("run2.ke9")},
+    };
+    for (const Case& c : cases) {
+        host.calls.clear();
+        host.fileAnswers = {std::nullopt};
+        c.command();
+        EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), c.dialog), host.calls.end())
+            << c.name;
+    }
+    // The NT-family load, after the cancelled .ke9 load, from the same shared name.
+    s.ResultFileName = Path("run2.ke9");
+    host.calls.clear();
+    host.fileAnswers = {std::nullopt};
+    LoadKekFile(s, host);
+    EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "file 2 from " + Path("run2.kek")),
+              host.calls.end());
+}
+
+// A cancelled dialog, or Cancel in the Retry box, is no success: nothing is said.
+TEST_F(FileCommandTest, a_cancelled_dialog_says_nothing) {
+    struct Case {
+        const char* name;
+        void (*command)(TCalcState&, CommandHost&);
+        std::deque<std::optional<std::string>> answers;
+    };
+    auto ke9Load = [](TCalcState& s, CommandHost& h) { LoadKe9File(s, h); };
+    auto kekLoad = [](TCalcState& s, CommandHost& h) { LoadKekFile(s, h); };
+    const Case cases[] = {
+        {"NT save", &SaveKekFile, {std::nullopt}},
+        {"9x save", &SaveKe9File, {std::nullopt}},
+        {"export", &ExportTextFile, {std::nullopt}},
+        {"9x load", ke9Load, {std::nullopt}},
+        {"NT load", kekLoad, {std::nullopt}},
+        {"9x load, Cancel in the Retry box", ke9Load, {Path("none.ke9")}},
+        {"NT load, Cancel in the Retry box", kekLoad, {Path("none.kek")}},
+    };
+    for (const Case& c : cases) {
+        TCalcState s;
+        ScriptedHost host;
+        host.inputs.end = "12";
+        ASSERT_EQ(RunCommand(s, host).refusal, nullptr);
+        host.calls.clear();
+        host.fileAnswers = c.answers;
+        c.command(s, host);
+        for (const std::string& call : host.calls) {
+            EXPECT_NE(call.rfind("message ", 0), 0u) << c.name << ": " << call;
+        }
+    }
+}
+
+// Without a result every save and the export are refused before their dialog, with one
+// message: "実行していない" only while nothing has been run or loaded since start-up.
+TEST_F(FileCommandTest, without_a_result_every_save_and_the_export_are_refused) {
+    const std::string notRun = "message 実行していないから保存できません";
+    const std::string noResult = "message 保存する結果がありません";
+    auto run = [](TCalcState& s, ScriptedHost& host) {
+        host.inputs.end = "12";
+        ASSERT_EQ(RunCommand(s, host).refusal, nullptr);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(TCalcState&, ScriptedHost&)> before;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"right after start-up", [](TCalcState&, ScriptedHost&) {}, notRun},
+        {"after a cancelled load at start-up",
+         [](TCalcState& s, ScriptedHost& host) {
+             host.fileAnswers = {std::nullopt};
+             LoadKe9File(s, host);
+         },
+         notRun},
+        {"after a refused first Run",
+         [](TCalcState& s, ScriptedHost& host) {
+             host.inputs.dopants[1] = "-1e16";
+             ASSERT_NE(RunCommand(s, host).refusal, nullptr);
+         },
+         noResult},
+        {"after a Run and then a refused one",
+         [&](TCalcState& s, ScriptedHost& host) {
+             run(s, host);
+             host.inputs.start = "30";
+             ASSERT_NE(RunCommand(s, host).refusal, nullptr);
+         },
+         noResult},
+        {"after a Run and then a failed one",
+         [&](TCalcState& s, ScriptedHost& host) {
+             run(s, host);
+             host.inputs.dopants[1] = "lots";
+             EXPECT_THROW(RunCommand(s, host), EConvertError);
+         },
+         noResult},
+        {"after a Run and then a damaged .ke9 load",
+         [&](TCalcState& s, ScriptedHost& host) {
+             run(s, host);
+             std::ofstream(Path("damaged.ke9"), std::ios::binary) << "39\r\n";
+             host.fileAnswers = {Path("damaged.ke9")};
+             EXPECT_THROW(LoadKe9File(s, host), InputRefused);
+         },
+         noResult},
+        {"after a Run and then a damaged .kek load",
+         [&](TCalcState& s, ScriptedHost& host) {
+             run(s, host);
+             std::ofstream(Path("damaged.kek"), std::ios::binary) << "%\r\n39\r\n";
+             host.fileAnswers = {Path("damaged.kek")};
+             EXPECT_THROW(LoadKekFile(s, host), InputRefused);
+         },
+         noResult},
+        {"after a Run and then a cancelled .kek load",
+         [&](TCalcState& s, ScriptedHost& host) {
+             run(s, host);
+             host.fileAnswers = {std::nullopt};
+             LoadKekFile(s, host);
+         },
+         noResult},
+    };
+    for (const Case& c : cases) {
+        for (auto [save, name] :
+             {std::pair{&SaveKekFile, "NT save"}, std::pair{&SaveKe9File, "9x save"},
+              std::pair{&ExportTextFile, "export"}}) {
+            TCalcState s;
+            ScriptedHost host;
+            c.before(s, host);
+            host.calls.clear();
+            host.fileAnswers = {Path("out")};
+            save(s, host);
+            EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), c.message), host.calls.end())
+                << c.name << ", " << name;
+            EXPECT_EQ(
+                std::count_if(host.calls.begin(), host.calls.end(),
+                              [](const std::string& call) { return call.rfind("file ", 0) == 0; }),
+                0)
+                << c.name << ", " << name;
+            EXPECT_FALSE(std::filesystem::exists(Path("out"))) << c.name << ", " << name;
+        }
+    }
+}
+
+// A load that does not complete leaves no result: the rows go from the record and the
+// grid, as the charts and the verdict went when the load began.
+TEST_F(FileCommandTest, a_load_that_does_not_complete_leaves_no_result) {
+    std::ofstream(Path("end 5000 K.ke9"), std::ios::binary)
+        << "39\r\n1E16\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n10\r\n5000\r\n1\r\n1\r\n1\r\n1\r\n";
+    for (auto [form, name] : {std::pair{FileRole::Ke9Load, "end 5000 K.ke9"},
+                              std::pair{FileRole::Ke9Load, ""}, std::pair{FileRole::KekLoad, ""}}) {
+        TCalcState s;
+        ScriptedHost host;
+        host.inputs.end = "12";
+        ASSERT_EQ(RunCommand(s, host).refusal, nullptr);
+        host.calls.clear();
+        host.fileAnswers = {name[0] ? std::optional(Path(name)) : std::nullopt};
+        try {
+            if (form == FileRole::Ke9Load) {
+                LoadKe9File(s, host);
+            } else {
+                LoadKekFile(s, host);
+            }
+        } catch (const InputRefused& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "ファイル " + Path(name) +
+                          " の 11 行目の終了温度が 1000 K を超えるため読み込めません");
+        }
+        EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "clear grid"), host.calls.end())
+            << name;
+        EXPECT_EQ(s.ColumnRows(), 0) << name;
+        EXPECT_EQ(s.ResultCount, 0) << name;
+    }
 }
 
 // A save writes only a file that loads again: both are refused with the caution box
@@ -233,6 +439,7 @@ TEST_F(FileCommandTest, saves_that_would_not_load_again_are_refused_before_the_d
         Calls calls;
     };
     const Calls refused{"message 実行していないから保存できません"};
+    const Calls noResult{"message 保存する結果がありません"};
     auto refusedRun = [](TCalcState& s, ScriptedHost& host) {
         host.inputs.start = "30";
         host.inputs.end = "20";
@@ -240,13 +447,13 @@ TEST_F(FileCommandTest, saves_that_would_not_load_again_are_refused_before_the_d
     };
     const Case cases[] = {
         {"NT save right after start-up", [](TCalcState&, ScriptedHost&) {}, &SaveKekFile, refused},
-        {"NT save after a refused Run", refusedRun, &SaveKekFile, refused},
+        {"NT save after a refused Run", refusedRun, &SaveKekFile, noResult},
         {"9x save after a Run refused for its range",
          [&](TCalcState& s, ScriptedHost& host) {
              s.ConditionKind = 2;
              refusedRun(s, host);
          },
-         &SaveKe9File, Calls{"clear pane 2", refused[0]}},
+         &SaveKe9File, Calls{"clear pane 2", noResult[0]}},
     };
     for (const Case& c : cases) {
         TCalcState s;
@@ -272,7 +479,7 @@ TEST_F(FileCommandTest, a_load_refuses_a_file_that_is_not_regular_through_retry)
     EXPECT_NE(std::find(host.calls.begin(), host.calls.end(),
                         "retry? " + FormatMessage(kMsgNotRegularFile, Path("fifo.kek"))),
               host.calls.end());
-    EXPECT_EQ(host.calls.back(), "message 読み込み完了しました");
+    EXPECT_EQ(host.calls.back(), "clear grid");
 }
 
 // After a load the selections are those a user's clicks on the loaded codes would leave:

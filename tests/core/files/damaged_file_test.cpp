@@ -14,6 +14,7 @@
 #include "files/kek_file.h"
 #include "files/pane_file.h"
 #include "files/text_export.h"
+#include "files/value_scanner.h"
 
 namespace fermi {
 namespace {
@@ -212,9 +213,33 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return WithLine(Form::Kek, 3, "1E16 " + kLong600); },
                     FormatFileMessage(kMsgFileLineTooLong, "d.kek", 3)},
         DamagedCase{"kek_step_0", Form::Kek, [] { return WithLine(Form::Kek, 13, "0"); },
-                    std::string(kMsgZeroDivide)},
+                    Kek(kMsgFileStepNotPositive, 13)},
         DamagedCase{"kek_end_below_start", Form::Kek, [] { return WithLine(Form::Kek, 12, "5"); },
-                    FormatMessage(kMsgOutOfRange, "TProgressBar")},
+                    Kek(kMsgFileStartAboveEnd, 12)},
+        // 12 K to 10 K by -1 K gives K = 2, as many rows as the file holds and more.
+        DamagedCase{"kek_stepping_downwards", Form::Kek,
+                    [] {
+                        return KekWith([](std::vector<std::string>& lines) {
+                            lines.at(10) = "12";
+                            lines.at(11) = "10";
+                            lines.at(12) = "-1";
+                        });
+                    },
+                    Kek(kMsgFileStepNotPositive, 13)},
+        DamagedCase{"kek_start_of_0_kelvin", Form::Kek, [] { return WithLine(Form::Kek, 11, "0"); },
+                    Kek(kMsgFileStartNotPositive, 11)},
+        DamagedCase{"kek_end_of_5000_kelvin", Form::Kek,
+                    [] { return WithLine(Form::Kek, 12, "5000"); }, Kek(kMsgFileEndAbove1000K, 12)},
+        DamagedCase{"kek_donor_energy_of_0", Form::Kek, [] { return WithLine(Form::Kek, 2, "0"); },
+                    Kek(kMsgFileEnergyNotPositive, 2)},
+        DamagedCase{"kek_negative_concentration", Form::Kek,
+                    [] { return WithLine(Form::Kek, 3, "-1E16"); },
+                    Kek(kMsgFileConcentrationNegative, 3)},
+        // A number longer than a line may be stops the reading within its first bytes.
+        DamagedCase{
+            "kek_number_of_600_digits_in_a_row", Form::Kek,
+            [] { return WithLine(Form::Kek, 18, "10.1 0.5 1E10 0." + std::string(600, '0')); },
+            Kek(kMsgFileLineTooLong, 18)},
         DamagedCase{"kek_huge_row_count", Form::Kek, [] { return WithLine(Form::Kek, 13, "1e-9"); },
                     FormatFileMessage(kMsgFileTooManyRows, "d.kek", 100000)},
         DamagedCase{"kek_number_beyond_a_double", Form::Kek,
@@ -234,13 +259,47 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return WithLine(Form::Ke9, 1, "39 " + kLong600); },
                     FormatFileMessage(kMsgFileLineTooLong, "d.ke9", 1)},
         DamagedCase{"ke9_step_0", Form::Ke9, [] { return WithLine(Form::Ke9, 12, "0"); },
-                    std::string(kMsgZeroDivide)},
+                    Ke9(kMsgFileStepNotPositive, 12)},
         DamagedCase{"ke9_end_below_start", Form::Ke9, [] { return WithLine(Form::Ke9, 11, "5"); },
-                    FormatMessage(kMsgOutOfRange, "TProgressBar")},
+                    Ke9(kMsgFileStartAboveEnd, 11)},
         DamagedCase{"ke9_negative_step", Form::Ke9, [] { return WithLine(Form::Ke9, 12, "-0.1"); },
-                    FormatFileMessage(kMsgFileNegativeStep, "d.ke9", 0)},
+                    Ke9(kMsgFileStepNotPositive, 12)},
         DamagedCase{"ke9_start_of_0_kelvin", Form::Ke9, [] { return WithLine(Form::Ke9, 10, "0"); },
-                    FormatFileMessage(kMsgFileStartNotPositive, "d.ke9", 0)},
+                    Ke9(kMsgFileStartNotPositive, 10)},
+        // The Run's own checks: what it would refuse is not computed from a file either.
+        DamagedCase{"ke9_end_of_0_kelvin", Form::Ke9, [] { return WithLine(Form::Ke9, 11, "0"); },
+                    Ke9(kMsgFileEndNotPositive, 11)},
+        DamagedCase{"ke9_end_of_5000_kelvin", Form::Ke9,
+                    [] { return WithLine(Form::Ke9, 11, "5000"); }, Ke9(kMsgFileEndAbove1000K, 11)},
+        DamagedCase{"ke9_end_of_1E300_kelvin", Form::Ke9,
+                    [] { return WithLine(Form::Ke9, 11, "1E300"); },
+                    Ke9(kMsgFileEndAbove1000K, 11)},
+        DamagedCase{"ke9_donor_energy_of_0", Form::Ke9, [] { return WithLine(Form::Ke9, 1, "0"); },
+                    Ke9(kMsgFileEnergyNotPositive, 1)},
+        DamagedCase{"ke9_donor_energy_of_minus_500_meV", Form::Ke9,
+                    [] { return WithLine(Form::Ke9, 1, "-500"); },
+                    Ke9(kMsgFileEnergyNotPositive, 1)},
+        DamagedCase{"ke9_acceptor_energy_of_0_with_condition_2", Form::Ke9,
+                    [] {
+                        std::vector<std::string> lines = GoodLines(Form::Ke9);
+                        lines.at(4) = "0";
+                        lines.at(5) = "1E15";
+                        lines.at(8) = "2";
+                        return PlainTextFile(lines);
+                    },
+                    Ke9(kMsgFileEnergyNotPositive, 5)},
+        DamagedCase{"ke9_negative_concentration", Form::Ke9,
+                    [] { return WithLine(Form::Ke9, 2, "-1E16"); },
+                    Ke9(kMsgFileConcentrationNegative, 2)},
+        DamagedCase{"ke9_number_of_600_digits", Form::Ke9,
+                    [] { return WithLine(Form::Ke9, 2, "1" + std::string(600, '0')); },
+                    Ke9(kMsgFileLineTooLong, 2)},
+        DamagedCase{"ke9_exponent_of_600_digits", Form::Ke9,
+                    [] { return WithLine(Form::Ke9, 2, "1E" + std::string(600, '0') + "16"); },
+                    Ke9(kMsgFileLineTooLong, 2)},
+        DamagedCase{"ke9_condition_of_600_digits", Form::Ke9,
+                    [] { return WithLine(Form::Ke9, 9, std::string(600, '0') + "1"); },
+                    Ke9(kMsgFileLineTooLong, 9)},
         DamagedCase{"ke9_huge_row_count", Form::Ke9, [] { return WithLine(Form::Ke9, 12, "1e-9"); },
                     FormatFileMessage(kMsgFileTooManyRows, "d.ke9", 100000)},
         DamagedCase{"ke9_binary_file", Form::Ke9, Binary, Unreadable("d.ke9", 1)},
@@ -272,6 +331,50 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return WithLine(Form::Ke9, 6, "-1.5e305"); },
                     Ke9(kMsgFileConcentrationTooLarge, 6)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file of the earlier nine-line form takes the range from the record; a record that has
+// none (right after start-up) cannot stand in for the missing lines.
+TEST(Ke9Load, nine_line_file_without_a_range_to_take_names_the_missing_line) {
+    std::vector<std::string> lines = GoodLines(Form::Ke9);
+    lines.resize(9);
+    try {
+        ParseKe9File(PlainTextFile(lines), "d.ke9", FileParameters{});
+        FAIL() << "loaded";
+    } catch (const FileRefused& e) {
+        EXPECT_EQ(e.what(), Ke9(kMsgFileMissingLine, 12));
+    }
+}
+
+// Endless bytes of one number: the reading stops after the first few hundred, so that a
+// load's memory and time do not grow with the file.
+TEST(ResultFileLoad, a_number_is_read_no_further_than_a_line_may_be_long) {
+    // A number of 10 million digits, handed out a byte at a time and counted.
+    class Digits : public std::streambuf {
+      public:
+        long long taken = 0;
+
+      protected:
+        int_type underflow() override {
+            if (taken >= 10'000'000) return traits_type::eof();
+            byte_ = '1';
+            setg(&byte_, &byte_, &byte_ + 1);
+            ++taken;
+            return traits_type::to_int_type(byte_);
+        }
+
+      private:
+        char byte_ = 0;
+    };
+    for (const bool integer : {false, true}) {
+        Digits digits;
+        ValueScanner scan(digits);
+        double d = 0;
+        std::int32_t i = 0;
+        EXPECT_EQ(integer ? scan.ReadInt(i) : scan.ReadDouble(d),
+                  ValueScanner::Result::LineTooLong);
+        EXPECT_LE(digits.taken, 1000) << (integer ? "integer" : "number");
+    }
+}
 
 TEST(KekLoad, file_that_cannot_be_opened_names_it) {
     try {

@@ -38,18 +38,19 @@ TEST(Ke9Save, before_any_run_writes_the_six_lines_from_the_start_temperature) {
     EXPECT_EQ(Ke9FileBytes(s, RunInputs{}.dopants), "0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n");
 }
 
-// Only parameters that the loader takes are saved: a condition and a range from a Run.
+// Only parameters that the loader takes are saved: a result's condition and range. Without
+// a result the message says "実行していない" only while nothing was run since start-up.
 TEST(Ke9Save, saves_only_parameters_that_load_again) {
     struct Case {
         const char* name;
         std::function<void(TCalcState&)> make;
-        bool savable;
+        std::string_view refusal;  // empty: savable
     };
     const std::vector<Case> cases{
-        {"before any run", [](TCalcState&) {}, false},
-        {"condition chosen, no run", [](TCalcState& s) { s.ConditionKind = 2; }, false},
-        {"after the start-up run", [](TCalcState& s) { s = StartupRun(); }, true},
-        {"after Clear", [](TCalcState& s) { (s = ShortRun()).ClearColumns(); }, true},
+        {"before any run", [](TCalcState&) {}, kMsgNothingToSave},
+        {"condition chosen, no run", [](TCalcState& s) { s.ConditionKind = 2; }, kMsgNothingToSave},
+        {"after the start-up run", [](TCalcState& s) { s = StartupRun(); }, {}},
+        {"after Clear", [](TCalcState& s) { (s = ShortRun()).ClearColumns(); }, kMsgNoResult},
         {"after a run refused for start above end",
          [](TCalcState& s) {
              s = ShortRun();
@@ -58,17 +59,16 @@ TEST(Ke9Save, saves_only_parameters_that_load_again) {
              t.end = "20";
              EXPECT_NE(RunCalculation(s, t), nullptr);
          },
-         false},
+         kMsgNoResult},
     };
     for (const Case& c : cases) {
         TCalcState s;
         c.make(s);
         const Message* refusal = Ke9SaveRefusal(s);
-        EXPECT_EQ(refusal == nullptr, c.savable) << c.name;
+        EXPECT_EQ(refusal == nullptr, c.refusal.empty()) << c.name;
         if (refusal) {
-            EXPECT_EQ(refusal->text, kMsgNothingToSave) << c.name;
-        }
-        if (c.savable) {
+            EXPECT_EQ(refusal->text, c.refusal) << c.name;
+        } else {
             EXPECT_NO_THROW(ParseKe9File(Ke9FileBytes(s, RunInputs{}.dopants), "run.ke9", {}))
                 << c.name;
         }
@@ -181,6 +181,31 @@ TEST(ResultFileSave, a_concentration_infinite_in_m3_stops_both_saves) {
             ADD_FAILURE() << "saved";
         } catch (const InputRefused& e) {
             EXPECT_EQ(e.what(), kMsgDonor1DensityTooLarge);
+        }
+    }
+}
+
+// Nor may they write a negative concentration or an energy the condition uses at 0 or
+// below: the Run's messages, before anything is built.
+TEST(ResultFileSave, inputs_the_loads_refuse_stop_both_saves) {
+    struct Case {
+        DopantInput input;
+        const char* text;
+        std::string_view message;
+    };
+    for (const Case& c : {Case{DopantInput::Donor1Density, "-1e16", kMsgDonor1DensityNegative},
+                          Case{DopantInput::Donor1Energy, "0", kMsgDonor1EnergyNotPositive},
+                          Case{DopantInput::Donor1Energy, "-500", kMsgDonor1EnergyNotPositive}}) {
+        for (auto save : {&Ke9FileBytes, &KekFileBytes}) {
+            TCalcState s = ShortRun();
+            DopantTexts texts = RunInputs{}.dopants;
+            texts[static_cast<std::size_t>(c.input)] = c.text;
+            try {
+                save(s, texts);
+                ADD_FAILURE() << c.text << " saved";
+            } catch (const InputRefused& e) {
+                EXPECT_EQ(e.what(), c.message);
+            }
         }
     }
 }

@@ -73,7 +73,10 @@ TEST_P(KekRowBoundTest, saves_only_a_whole_result) {
         EXPECT_EQ(refusal, nullptr);
     } else {
         ASSERT_NE(refusal, nullptr);
-        EXPECT_EQ(refusal->text, kMsgNothingToSave);
+        // "実行していない" only while nothing was run or loaded since start-up.
+        EXPECT_EQ(refusal->text, std::string_view(GetParam().name) == "before_any_run"
+                                     ? kMsgNothingToSave
+                                     : kMsgNoResult);
     }
 }
 

@@ -101,7 +101,7 @@ class RunTest : public testing::UiFixture {
         QCOMPARE(form().densityPage->linearDensityChart->PointCount(1), s.ResultCount);
     }
 
-    void refused_run_ends_early_and_keeps_grid_and_verdict_data() {
+    void refused_run_ends_early_and_shows_no_result_data() {
         QTest::addColumn<QString>("condition");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("text");
@@ -137,6 +137,14 @@ class RunTest : public testing::UiFixture {
             kMsgDonor1DensityTooLarge, kTitleCaution, true, true);
         row("NA2 infinite in m-3 with condition 4", "RadioButton4", "ComboBox4",
             QStringLiteral("-1e303"), kMsgAcceptor2DensityTooLarge, kTitleCaution, true, true);
+        row("ND1 negative", "", "ComboBox1", QStringLiteral("-1e16"), kMsgDonor1DensityNegative,
+            kTitleCaution, true, true);
+        row("ND2 negative with condition 5", "RadioButton6", "ComboBox3", QStringLiteral("-1"),
+            kMsgDonor2DensityNegative, kTitleCaution, true, true);
+        row("NA1 negative with condition 6", "RadioButton2", "ComboBox2", QStringLiteral("-1e15"),
+            kMsgAcceptor1DensityNegative, kTitleCaution, true, true);
+        row("NA2 negative with condition 3", "RadioButton5", "ComboBox4", QStringLiteral("-2e16"),
+            kMsgAcceptor2DensityNegative, kTitleCaution, true, true);
         row("start that is not a number", "", "Edit6", QStringLiteral("1O"), NotANumber("1O"),
             kTitleError, false, false);
         row("empty end", "", "Edit7", QString(), NotANumber(""), kTitleError, false, false);
@@ -145,7 +153,9 @@ class RunTest : public testing::UiFixture {
         row("preset text of an unused input read by condition 3", "RadioButton5", "ComboBox4",
             Q(kNotSet), NotANumber(kNotSet), kTitleError, true, true);
     }
-    void refused_run_ends_early_and_keeps_grid_and_verdict() {
+    // What the refused Run threw away is gone from every view: the grid's rows and the
+    // verdict go with the charts, before the refusal is shown.
+    void refused_run_ends_early_and_shows_no_result() {
         QFETCH(QString, condition);
         QFETCH(QString, input);
         QFETCH(QString, text);
@@ -183,9 +193,14 @@ class RunTest : public testing::UiFixture {
         QCOMPARE(form().resultPage->richTextPane->toPlainText(), Q(kHeaderLine));
         QCOMPARE(form().progressBar->value(), 0);
         QCOMPARE(form().progressBar->maximum(), rangeSet ? 680 : 69);
-        QCOMPARE(grid.RowCount(), 72);
-        QCOMPARE(grid.Cell(0, 70), lastRow);
-        QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictElectron));
+        QCOMPARE(grid.Cell(0, 0), std::string(kGridHeaderTemperature));
+        for (int row : {1, 2, 70}) {
+            for (int col = 0; col < grid.ColCount(); ++col)
+                QCOMPARE(grid.Cell(col, row), std::string());
+        }
+        QVERIFY(!lastRow.empty());
+        QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictUnknown));
+        QCOMPARE(form().resultPage->typeEdit->text(), Q(kVerdictUnknown));
         QCOMPARE(form().importantMark->isVisible(), !noticeHidden);
         QCOMPARE(form().importantNotice->isVisible(), !noticeHidden);
     }

@@ -131,6 +131,18 @@ class LoadFailureTest : public testing::FileFixture {
         perform({"Edit1=41"});
     }
 
+    // What a load that does not complete leaves of a result: none. The rows go from the
+    // record and the grid, as the charts and the verdict went when the load began; the
+    // parameters, inputs and selections stay.
+    static Kept withoutResult(Kept k) {
+        k.temperatures.clear();
+        k.holes.clear();
+        k.resultCount = 0;
+        // The header row stays.
+        for (std::size_t row = 1; row < k.gridCells.size(); ++row) k.gridCells[row].clear();
+        return k;
+    }
+
     void expectViewsReset() {
         QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictUnknown));
         QCOMPARE(form().resultPage->typeEdit->text(), Q(kVerdictUnknown));
@@ -142,7 +154,7 @@ class LoadFailureTest : public testing::FileFixture {
     }
 
   private slots:
-    void damaged_file_is_refused_and_changes_nothing_data() {
+    void damaged_file_is_refused_and_leaves_no_result_data() {
         QTest::addColumn<QString>("load");
         QTest::addColumn<QByteArray>("bytes");
         // %s stands for the file's name, %d for the number.
@@ -151,8 +163,6 @@ class LoadFailureTest : public testing::FileFixture {
         const QString unreadable = Q(kMsgFileUnreadable);
         const QString tooLong = Q(kMsgFileLineTooLong);
         const QString tooMany = Q(kMsgFileTooManyRows);
-        const QString zeroDivide = Q(kMsgZeroDivide);
-        const QString range = Q(FormatMessage(kMsgOutOfRange, kProgressBarClass));
 
         const QString missing = Q(kMsgFileMissingLine);
 
@@ -174,9 +184,16 @@ class LoadFailureTest : public testing::FileFixture {
             << "NT2" << Kek({{18, "11 1.1 x 0"}}) << unreadable << 18;
         QTest::newRow("NT: a 600-byte first line")
             << "NT2" << Kek({{1, QString(600, u'x')}}) << tooLong << 1;
-        QTest::newRow("NT: step 0") << "NT2" << Kek({{13, "0"}}) << zeroDivide << 0;
+        QTest::newRow("NT: step 0")
+            << "NT2" << Kek({{13, "0"}}) << Q(kMsgFileStepNotPositive) << 13;
         QTest::newRow("NT: end below start")
-            << "NT2" << Kek({{11, "300"}, {12, "200"}, {13, "0.1"}}) << range << 0;
+            << "NT2" << Kek({{11, "300"}, {12, "200"}, {13, "0.1"}}) << Q(kMsgFileStartAboveEnd)
+            << 12;
+        QTest::newRow("NT: stepping downwards")
+            << "NT2" << Kek({{11, "12"}, {12, "10"}, {13, "-1"}}) << Q(kMsgFileStepNotPositive)
+            << 13;
+        QTest::newRow("NT: negative ND1")
+            << "NT2" << Kek({{3, "-1E16"}}) << Q(kMsgFileConcentrationNegative) << 3;
         QTest::newRow("NT: a huge K")
             << "NT2" << Kek({{12, "700"}, {13, "1e-6"}}) << tooMany << int(kMaxSweepRows);
         QTest::newRow("NT: empty file") << "NT2" << QByteArray() << missing << 1;
@@ -185,15 +202,29 @@ class LoadFailureTest : public testing::FileFixture {
         QTest::newRow("9x: text in a number") << "N982" << Ke9({{3, "abc"}}) << unreadable << 3;
         QTest::newRow("9x: a 600-byte line")
             << "N982" << Ke9({{2, "1E16 " + QString(600, u'x')}}) << tooLong << 2;
-        QTest::newRow("9x: step 0") << "N982" << Ke9({{12, "0"}}) << zeroDivide << 0;
+        QTest::newRow("9x: step 0")
+            << "N982" << Ke9({{12, "0"}}) << Q(kMsgFileStepNotPositive) << 12;
         QTest::newRow("9x: end below start")
-            << "N982" << Ke9({{10, "300"}, {11, "200"}, {12, "0.1"}}) << range << 0;
+            << "N982" << Ke9({{10, "300"}, {11, "200"}, {12, "0.1"}}) << Q(kMsgFileStartAboveEnd)
+            << 11;
+        QTest::newRow("9x: end 5000 K")
+            << "N982" << Ke9({{11, "5000"}}) << Q(kMsgFileEndAbove1000K) << 11;
+        QTest::newRow("9x: end 1E300 K")
+            << "N982" << Ke9({{11, "1E300"}}) << Q(kMsgFileEndAbove1000K) << 11;
+        QTest::newRow("9x: ΔED1 of 0")
+            << "N982" << Ke9({{1, "0"}}) << Q(kMsgFileEnergyNotPositive) << 1;
+        QTest::newRow("9x: ΔED1 of -500 meV")
+            << "N982" << Ke9({{1, "-500"}}) << Q(kMsgFileEnergyNotPositive) << 1;
+        QTest::newRow("9x: negative ND1")
+            << "N982" << Ke9({{2, "-1E16"}}) << Q(kMsgFileConcentrationNegative) << 2;
+        QTest::newRow("9x: a number of 600 digits")
+            << "N982" << Ke9({{2, "1" + QString(600, u'0')}}) << tooLong << 2;
         QTest::newRow("9x: a huge K")
             << "N982" << Ke9({{12, "1e-6"}}) << tooMany << int(kMaxSweepRows);
         QTest::newRow("9x: negative step") << "N982" << Ke9({{10, "700"}, {11, "10"}, {12, "-10"}})
-                                           << Q(kMsgFileNegativeStep) << 0;
+                                           << Q(kMsgFileStepNotPositive) << 12;
         QTest::newRow("9x: start at 0 K")
-            << "N982" << Ke9({{10, "0"}}) << Q(kMsgFileStartNotPositive) << 0;
+            << "N982" << Ke9({{10, "0"}}) << Q(kMsgFileStartNotPositive) << 10;
         QTest::newRow("9x: binary file") << "N982" << Binary() << unreadable << 1;
         QTest::newRow("9x: empty file") << "N982" << QByteArray() << missing << 1;
         QTest::newRow("9x: ends before the dopant lines")
@@ -209,7 +240,7 @@ class LoadFailureTest : public testing::FileFixture {
         QTest::newRow("9x: step 0,1")
             << "N982" << Ke9({{12, "0,1"}}) << Q(kMsgFileCommaAfterNumber) << 12;
     }
-    void damaged_file_is_refused_and_changes_nothing() {
+    void damaged_file_is_refused_and_leaves_no_result() {
         QFETCH(QString, load);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
@@ -223,10 +254,7 @@ class LoadFailureTest : public testing::FileFixture {
         const std::vector<ShownBox> boxes = command(form().findChild<QAction*>(load), file);
 
         QCOMPARE(boxes, std::vector{ErrorBox(FormatFileMessage(U8(message), U8(file), number))});
-        Kept after = kept();
-        // The 9x-family load's reset of the views empties ResultCount too.
-        if (load == "N982") after.resultCount = before.resultCount;
-        QVERIFY(after == before);
+        QVERIFY(kept() == withoutResult(before));
         expectViewsReset();
         QCOMPARE(form().State.ResultFileName, U8(file));
     }
@@ -265,7 +293,8 @@ class LoadFailureTest : public testing::FileFixture {
         QFETCH(bool, retry);
         QTemporaryDir dir;
         runAndType();
-        const QString good = In(dir, "good");
+        // The dialog proposes the saved file's name with its own extension, which it has.
+        const QString good = In(dir, save == "NT1" ? "good.kek" : "good.ke9");
         QCOMPARE(command(form().findChild<QAction*>(save), good), std::vector{Box(kMsgBoxSaved)});
         const QString bad = In(dir, "cannot be opened");
         if (kind == "folder") QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("cannot be opened")));
@@ -282,7 +311,9 @@ class LoadFailureTest : public testing::FileFixture {
         ShownBox question{
             FormatMessage(kind == "fifo" ? kMsgNotRegularFile : kMsgCannotOpen, U8(bad)),
             std::string(kTitleError), MessageIcon::None, true};
-        QCOMPARE(boxes, (std::vector{question, Box(kMsgBoxLoaded)}));
+        // Cancel in the Retry box is no success: nothing more is said.
+        QCOMPARE(boxes,
+                 retry ? (std::vector{question, Box(kMsgBoxLoaded)}) : std::vector{question});
         QCOMPARE(services().dialogs.size(), std::size_t{retry ? 2u : 1u});
         QCOMPARE(services().dialogs[0].startName, U8(good));
         if (retry) {
@@ -292,28 +323,24 @@ class LoadFailureTest : public testing::FileFixture {
             QCOMPARE(form().resultPage->carrierEdit->text(), Q(kVerdictElectron));
         } else {
             QCOMPARE(form().State.ResultFileName, U8(bad));
-            Kept after = kept();
-            if (load == "N982") after.resultCount = before.resultCount;
-            QVERIFY(after == before);
+            QVERIFY(kept() == withoutResult(before));
             expectViewsReset();
         }
     }
 
-    void cancelled_load_keeps_result_and_inputs_data() {
+    // A cancel is no success: nothing is said. The views were reset before the dialog, so
+    // the result is gone from all of them, and the inputs stay.
+    void cancelled_load_keeps_inputs_and_says_nothing_data() {
         QTest::addColumn<QString>("load");
-        QTest::addColumn<int>("resultCount");
-        QTest::newRow("NT-family load") << "NT2" << 69;
-        QTest::newRow("9x-family load") << "N982" << 0;
+        QTest::newRow("NT-family load") << "NT2";
+        QTest::newRow("9x-family load") << "N982";
     }
-    void cancelled_load_keeps_result_and_inputs() {
+    void cancelled_load_keeps_inputs_and_says_nothing() {
         QFETCH(QString, load);
-        QFETCH(int, resultCount);
         runAndType();
-        Kept before = kept();
-        QCOMPARE(command(form().findChild<QAction*>(load), std::nullopt),
-                 std::vector{Box(kMsgBoxLoaded)});
-        before.resultCount = resultCount;
-        QVERIFY(kept() == before);
+        const Kept before = kept();
+        QCOMPARE(command(form().findChild<QAction*>(load), std::nullopt), std::vector<ShownBox>{});
+        QVERIFY(kept() == withoutResult(before));
         expectViewsReset();
         QCOMPARE(form().State.ResultFileName, std::string());
     }
@@ -321,7 +348,7 @@ class LoadFailureTest : public testing::FileFixture {
     void nt_load_checks_the_platform_family_data() {
         QTest::addColumn<std::optional<int>>("platformId");
         QTest::addColumn<int>("kindBefore");
-        QTest::addColumn<QString>("outcome");  // refused, dialog or complete
+        QTest::addColumn<QString>("outcome");  // refused or dialog
         QTest::addColumn<int>("kindAfter");
         QTest::newRow("Win32s: refused, 9x family recorded")
             << std::optional(0) << 2 << "refused" << 1;
@@ -331,8 +358,9 @@ class LoadFailureTest : public testing::FileFixture {
         QTest::newRow("NT family: loads") << std::optional(2) << 1 << "dialog" << 2;
         QTest::newRow("failed query after the NT family: loads")
             << std::optional<int>() << 2 << "dialog" << 2;
-        QTest::newRow("failed query otherwise: completes at once")
-            << std::optional<int>() << 1 << "complete" << 1;
+        // Nothing was loaded: no success to report.
+        QTest::newRow("failed query otherwise: refused")
+            << std::optional<int>() << 1 << "refused" << 1;
     }
     void nt_load_checks_the_platform_family() {
         QFETCH(std::optional<int>, platformId);
@@ -346,12 +374,13 @@ class LoadFailureTest : public testing::FileFixture {
         const std::vector<ShownBox> boxes = outcome == "dialog"
                                                 ? command(form().fileLoadKekAction, std::nullopt)
                                                 : commandWithoutDialog(form().fileLoadKekAction);
-        QCOMPARE(boxes,
-                 std::vector{outcome == "refused" ? Box(kMsgBoxNotNtFamily) : Box(kMsgBoxLoaded)});
+        QCOMPARE(boxes, outcome == "refused" ? std::vector{Box(kMsgBoxNotNtFamily)}
+                                             : std::vector<ShownBox>{});
         QCOMPARE(services().dialogs.size(), std::size_t{outcome == "dialog" ? 1u : 0u});
         QCOMPARE(form().State.PlatformKind, kindAfter);
         expectViewsReset();
-        QCOMPARE(form().State.ResultCount, 69);
+        QCOMPARE(form().State.ResultCount, 0);
+        QCOMPARE(form().State.TemperatureColumn.Count(), 0);
     }
 
     void ke9_load_checks_the_platform_data() {

@@ -380,6 +380,50 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QCOMPARE(form().State.DonorSpecies, donorAfter);
         QCOMPARE(form().State.AcceptorSpecies, acceptorAfter);
     }
+
+    // A loaded step the list does not offer joins the list, in its place by size, and is
+    // selected: the next Run then steps as the loaded result did.
+    void loaded_step_the_list_lacks_is_shown_and_used_by_the_next_run_data() {
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow(".ke9 by 0.5 K") << "N982"
+                                       << "0.5" << QStringList{"0.1", "0.5", "1", "10"};
+        QTest::newRow(".kek by 0.5 K") << "NT2"
+                                       << "0.5" << QStringList{"0.1", "0.5", "1", "10"};
+        QTest::newRow(".ke9 by 20 K") << "N982"
+                                      << "20" << QStringList{"0.1", "1", "10", "20"};
+        QTest::newRow(".ke9 by 1 K") << "N982"
+                                     << "1" << QStringList{"0.1", "1", "10"};
+    }
+    void loaded_step_the_list_lacks_is_shown_and_used_by_the_next_run() {
+        QFETCH(QString, load);
+        QFETCH(QString, step);
+        QFETCH(QStringList, items);
+        QTemporaryDir dir;
+        perform({"ComboBox5=0.1"});
+        QString file = In(dir, "stepped.ke9");
+        testing::WriteBytes(
+            U8(file), QStringLiteral("39\r\n1E16\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n10\r\n50\r\n"
+                                     "%1\r\n1\r\n1\r\n1\r\n")
+                          .arg(step)
+                          .toUtf8());
+        if (load == "NT2") {
+            // The same result as a .kek file, saved from the .ke9 load.
+            QCOMPARE(command(form().fileLoadKe9Action, file), std::vector{Box(kMsgBoxLoaded)});
+            file = In(dir, "stepped.kek");
+            QCOMPARE(command(form().fileSaveKekAction, file), std::vector{Box(kMsgBoxSaved)});
+            perform({"ComboBox5=0.1"});
+        }
+        QCOMPARE(command(form().findChild<QAction*>(load), file), std::vector{Box(kMsgBoxLoaded)});
+        QComboBox& box = *form().temperaturePage->stepBox;
+        QCOMPARE(box.currentText(), step);
+        QStringList shown;
+        for (int i = 0; i < box.count(); ++i) shown << box.itemText(i);
+        QCOMPARE(shown, items);
+        QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
+        QCOMPARE(form().State.TStep, step.toDouble());
+    }
 };
 
 QTEST_MAIN(ResultFileRoundTripTest)

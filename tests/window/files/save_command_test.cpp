@@ -2,6 +2,7 @@
 // The saves' dialogs, cancellations and failures, and the NT-family save on a system of
 // another family.
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,19 +39,20 @@ class SaveCommandTest : public testing::FileFixture {
     }
 
   private slots:
-    void cancelled_save_writes_nothing_and_still_reports_data() {
+    void cancelled_save_writes_nothing_and_says_nothing_data() {
         QTest::addColumn<QString>("save");
         QTest::addColumn<int>("staged");
         QTest::newRow("NT-family save") << "NT1" << 16 + 70;
         QTest::newRow("9x-family save") << "N981" << 15;
     }
-    void cancelled_save_writes_nothing_and_still_reports() {
+    // A cancel is no success: nothing is written and nothing said.
+    void cancelled_save_writes_nothing_and_says_nothing() {
         QFETCH(QString, save);
         QFETCH(int, staged);
         QTemporaryDir dir;
         perform({"ComboBox5=10"});
         QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
-        QCOMPARE(command(action(save), std::nullopt), std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(command(action(save), std::nullopt), std::vector<testing::ShownBox>{});
         QVERIFY(QDir(dir.path()).isEmpty());
         QCOMPARE(form().State.ResultFileName, std::string());
         QCOMPARE(stagedLines(save), staged);
@@ -94,21 +96,23 @@ class SaveCommandTest : public testing::FileFixture {
         QVERIFY(form().dopingPage->settingsPane->toPlainText().isEmpty());
     }
 
-    // Both result-file saves start from the last name of any dialog and ask before they
-    // replace a file.
+    // Both result-file saves start from the last name of any dialog, with their own
+    // extension, and ask before they replace a file.
     void result_file_save_replaces_a_file_from_the_last_name_data() {
         QTest::addColumn<QString>("save");
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("proposed");
         QTest::newRow("NT-family save") << "NT1"
-                                        << "SaveDialog2" << 16 + 70;
+                                        << "SaveDialog2" << 16 + 70 << "rows.kek";
         QTest::newRow("9x-family save") << "N981"
-                                        << "SaveDialog3" << 15;
+                                        << "SaveDialog3" << 15 << "rows.ke9";
     }
     void result_file_save_replaces_a_file_from_the_last_name() {
         QFETCH(QString, save);
         QFETCH(QString, dialog);
         QFETCH(int, lines);
+        QFETCH(QString, proposed);
         QTemporaryDir dir;
         perform({"ComboBox5=10"});
         QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
@@ -121,7 +125,7 @@ class SaveCommandTest : public testing::FileFixture {
 
         QCOMPARE(command(action(save), file), std::vector{Box(kMsgBoxSaved)});
         QCOMPARE(services().dialogs.back().name, U8(dialog));
-        QCOMPARE(services().dialogs.back().startName, U8(exported));
+        QCOMPARE(services().dialogs.back().startName, U8(dir.filePath(proposed)));
         QVERIFY(saveDialog->Definition.overwritePrompt);
         QCOMPARE(CrLfLines(ReadBytes(U8(file))).size(), std::size_t(lines));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
@@ -153,34 +157,71 @@ class SaveCommandTest : public testing::FileFixture {
         QCOMPARE(ParseKekFile(bytes, "result.kek").rows.size(), std::size_t{70});
     }
 
+    // Right after an NT-family save the 9x-family dialog proposes the same name with its own
+    // extension: confirming it keeps the .kek file and its rows.
+    void ke9_save_after_an_nt_save_proposes_its_own_file() {
+        QTemporaryDir dir;
+        perform({"ComboBox5=10"});
+        QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
+        const QString kek = In(dir, "run2.kek");
+        QCOMPARE(command(form().fileSaveKekAction, kek), std::vector{Box(kMsgBoxSaved)});
+        services().boxes.clear();
+        services().fileAnswers = {std::nullopt};
+        // The user confirms what the dialog proposes.
+        form().fileSaveKe9Action->trigger();
+        const std::string proposed = services().dialogs.back().startName;
+        QCOMPARE(proposed, U8(In(dir, "run2.ke9")));
+        QCOMPARE(command(form().fileSaveKe9Action, Q(proposed)), std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(CrLfLines(ReadBytes(U8(kek))).size(), std::size_t(16 + 70));
+        QCOMPARE(CrLfLines(ReadBytes(proposed)).size(), std::size_t(15));
+    }
+
     // A save writes only a file that loads again: the 9x-family file needs a condition and
-    // the range of a Run, the NT-family file the whole result of that range. Steps are
-    // "Run", "Clear", "cancelled .ke9 load" or what perform() takes.
+    // the range of a Run, and every save a result. Steps are "Run", "Clear", "cancelled
+    // .ke9 load", "damaged .ke9 load" or what perform() takes. Without a result the message
+    // says "実行していない" only while nothing was run or loaded since start-up.
     void saves_refuse_a_file_that_would_not_load_data() {
         QTest::addColumn<QString>("save");
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("written");
+        QTest::addColumn<bool>("started");
         const QStringList none;
-        QTest::newRow("9x, right after start-up") << "N981" << none << none;
-        QTest::newRow("NT, right after start-up") << "NT1" << none << none;
+        QTest::newRow("9x, right after start-up") << "N981" << none << none << false;
+        QTest::newRow("NT, right after start-up") << "NT1" << none << none << false;
         QTest::newRow("9x, condition chosen, no run")
-            << "N981" << QStringList{"RadioButton3"} << none;
+            << "N981" << QStringList{"RadioButton3"} << none << false;
         QTest::newRow("NT, after Clear")
-            << "NT1" << QStringList{"ComboBox5=10", "Run", "Clear"} << none;
+            << "NT1" << QStringList{"ComboBox5=10", "Run", "Clear"} << none << true;
+        QTest::newRow("9x, after Clear")
+            << "N981" << QStringList{"ComboBox5=10", "Run", "Clear"} << none << true;
         QTest::newRow("NT, after a cancelled .ke9 load")
-            << "NT1" << QStringList{"ComboBox5=10", "Run", "cancelled .ke9 load"} << none;
+            << "NT1" << QStringList{"ComboBox5=10", "Run", "cancelled .ke9 load"} << none << true;
         QTest::newRow("9x, after a run refused for its range")
-            << "N981" << QStringList{"ComboBox5=10", "Run", "Edit6=300", "Edit7=200", "Run"}
-            << none;
+            << "N981" << QStringList{"ComboBox5=10", "Run", "Edit6=300", "Edit7=200", "Run"} << none
+            << true;
+        QTest::newRow("NT, after a run refused for a negative ND1")
+            << "NT1" << QStringList{"ComboBox5=10", "Run", "ComboBox1=-1e16", "Run"} << none
+            << true;
+        QTest::newRow("9x, after a run refused for a negative ND1")
+            << "N981" << QStringList{"ComboBox5=10", "Run", "ComboBox1=-1e16", "Run"} << none
+            << true;
+        QTest::newRow("NT, after a run that is no number")
+            << "NT1" << QStringList{"ComboBox5=10", "Run", "ComboBox1=lots", "Run"} << none << true;
+        QTest::newRow("NT, after a damaged .ke9 load")
+            << "NT1" << QStringList{"ComboBox5=10", "Run", "damaged .ke9 load"} << none << true;
+        QTest::newRow("9x, after a damaged .ke9 load")
+            << "N981" << QStringList{"ComboBox5=10", "Run", "damaged .ke9 load"} << none << true;
         QTest::newRow("9x, condition chosen and run")
             << "N981" << QStringList{"RadioButton3", "ComboBox5=10", "Run"}
             << QStringList{"39", "1E16", "0",   "0",  "45", "1E15", "0", "0",
-                           "2",  "10",   "700", "10", "1",  "1",    "1"};
+                           "2",  "10",   "700", "10", "1",  "1",    "1"}
+            << true;
     }
     void saves_refuse_a_file_that_would_not_load() {
         QFETCH(QString, save);
         QFETCH(QStringList, before);
         QFETCH(QStringList, written);
+        QFETCH(bool, started);
         QTemporaryDir dir;
         for (const QString& step : before) {
             if (step == "Run") {
@@ -189,7 +230,11 @@ class SaveCommandTest : public testing::FileFixture {
                 click(form().clearButton);
             } else if (step == "cancelled .ke9 load") {
                 QCOMPARE(command(form().fileLoadKe9Action, std::nullopt),
-                         std::vector{Box(kMsgBoxLoaded)});
+                         std::vector<testing::ShownBox>{});
+            } else if (step == "damaged .ke9 load") {
+                const QString damaged = In(dir, "damaged.ke9");
+                testing::WriteBytes(U8(damaged), "39\r\n1E16\r\n");
+                QCOMPARE(command(form().fileLoadKe9Action, damaged).size(), std::size_t{1});
             } else {
                 perform({step});
             }
@@ -197,9 +242,10 @@ class SaveCommandTest : public testing::FileFixture {
         const QString file = In(dir, "result");
         services().dialogs.clear();
         if (written.isEmpty()) {
-            QCOMPARE(commandWithoutDialog(action(save)), std::vector{Box(kMsgBoxNothingToSave)});
+            QCOMPARE(commandWithoutDialog(action(save)),
+                     std::vector{Box(started ? kMsgBoxNoResult : kMsgBoxNothingToSave)});
             QVERIFY(services().dialogs.empty());
-            QVERIFY(QDir(dir.path()).isEmpty());
+            QVERIFY(!QFileInfo::exists(file));
             QVERIFY(stagedLines(save) <= 1);  // no lines staged beyond the header line
             return;
         }

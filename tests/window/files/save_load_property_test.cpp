@@ -77,25 +77,29 @@ class SaveLoadPropertyTest : public testing::FileFixture {
         wholeResult_ = true;
     }
 
-    // A load command answered with a file (or Cancel); the box it must end with, if any.
+    // A load command answered with a file (or Cancel); the box it must end with, if any. A
+    // cancel says nothing, and a load that does not complete leaves no result.
     void load(QAction* action, std::optional<QString> file, std::optional<Message> ends) {
         const std::vector<ShownBox> boxes = command(action, file);
-        if (ends) {
+        if (!file) {
+            QVERIFY2(boxes.empty(), qPrintable(trail()));
+        } else if (ends) {
             QCOMPARE(boxes, std::vector{Box(*ends)});
         } else {
             QVERIFY2(boxes.size() == 1 && boxes[0].title == kTitleError, qPrintable(trail()));
         }
     }
 
-    // A save: its file loads again with the core reader, or it is refused with
-    // kMsgBoxNothingToSave before its dialog and writes nothing.
+    // A save: its file loads again with the core reader, or it is refused without a result
+    // before its dialog and writes nothing.
     void save(QAction* action, const char* extension,
               const std::function<void(const std::string&)>& read) {
         const QString file =
             dir_->filePath(QStringLiteral("save%1.%2").arg(++saves_).arg(extension));
         services().dialogs.clear();
         const std::vector<ShownBox> boxes = command(action, file);
-        if (boxes == std::vector{Box(kMsgBoxNothingToSave)}) {
+        if (boxes == std::vector{Box(kMsgBoxNothingToSave)} ||
+            boxes == std::vector{Box(kMsgBoxNoResult)}) {
             services().fileAnswers.clear();  // the dialog was never shown
             QVERIFY2(services().dialogs.empty(), qPrintable(trail()));
             QVERIFY2(!QFile::exists(file), qPrintable(trail()));
@@ -133,7 +137,7 @@ class SaveLoadPropertyTest : public testing::FileFixture {
              }},
             {"cancelled .ke9 load",
              [this] {
-                 load(form().fileLoadKe9Action, std::nullopt, kMsgBoxLoaded);
+                 load(form().fileLoadKe9Action, std::nullopt, std::nullopt);
                  wholeResult_ = false;
              }},
             {"refused .ke9 load",
@@ -154,9 +158,15 @@ class SaveLoadPropertyTest : public testing::FileFixture {
                  wholeResult_ = true;
              }},
             {"cancelled .kek load",
-             [this] { load(form().fileLoadKekAction, std::nullopt, kMsgBoxLoaded); }},
+             [this] {
+                 load(form().fileLoadKekAction, std::nullopt, std::nullopt);
+                 wholeResult_ = false;
+             }},
             {"refused .kek load",
-             [this] { load(form().fileLoadKekAction, In(*dir_, "cut.kek"), std::nullopt); }},
+             [this] {
+                 load(form().fileLoadKekAction, In(*dir_, "cut.kek"), std::nullopt);
+                 wholeResult_ = false;
+             }},
             {"condition",
              [this, radio] {
                  radio(pick(std::vector{"RadioButton1", "RadioButton2", "RadioButton3",

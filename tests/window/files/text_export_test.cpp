@@ -16,6 +16,7 @@ using testing::CrLfLines;
 using testing::In;
 using testing::PaneLines;
 using testing::ReadBytes;
+using testing::ShownBox;
 
 Q_DECLARE_METATYPE(std::optional<int>)
 
@@ -86,34 +87,45 @@ class TextExportTest : public testing::FileFixture {
         QCOMPARE(s.TemperatureColumn.Count(), 6901);
     }
 
-    void export_writes_only_rows_the_columns_hold_data() {
+    // Without a result the export is refused before its dialog, as the saves are: an empty
+    // file reported as saved would pass for a result. "実行していない" only while nothing
+    // was run or loaded since start-up.
+    void export_without_a_result_is_refused_data() {
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<bool>("clear");
-        QTest::newRow("before any run") << QStringList{} << false;
-        QTest::newRow("after Clear") << QStringList{"ComboBox5=10"} << true;
+        QTest::addColumn<bool>("started");
+        QTest::newRow("before any run") << QStringList{} << false << false;
+        QTest::newRow("after Clear") << QStringList{"ComboBox5=10", "Run"} << true << true;
+        QTest::newRow("after a refused Run")
+            << QStringList{"ComboBox5=10", "Run", "ComboBox1=-1e16", "Run"} << false << true;
+        QTest::newRow("after a refused first Run")
+            << QStringList{"ComboBox1=-1e16", "Run"} << false << true;
     }
-    void export_writes_only_rows_the_columns_hold() {
+    void export_without_a_result_is_refused() {
         QFETCH(QStringList, before);
         QFETCH(bool, clear);
+        QFETCH(bool, started);
         QTemporaryDir dir;
-        if (!before.isEmpty()) {
-            perform(before);
-            QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
+        for (const QString& step : before) {
+            if (step == "Run") {
+                run();
+            } else {
+                perform({step});
+            }
         }
         if (clear) click(form().clearButton);
-        const QString file = In(dir, "empty.txt");
-        QCOMPARE(command(form().fileExportTextAction, file), std::vector{Box(kMsgBoxSaved)});
-        QVERIFY(QFileInfo::exists(file));
-        QCOMPARE(ReadBytes(U8(file)), std::string());
-        QVERIFY(form().resultPage->resultPane->toPlainText().isEmpty());
-        QVERIFY(form().resultPage->richTextPane->toPlainText().isEmpty());
+        services().dialogs.clear();
+        QCOMPARE(commandWithoutDialog(form().fileExportTextAction),
+                 std::vector{Box(started ? kMsgBoxNoResult : kMsgBoxNothingToSave)});
+        QVERIFY(services().dialogs.empty());
+        QVERIFY(QDir(dir.path()).isEmpty());
     }
 
-    void cancelled_export_writes_nothing_and_still_reports() {
+    // A cancel is no success: nothing is written and nothing said.
+    void cancelled_export_writes_nothing_and_says_nothing() {
         QTemporaryDir dir;
         QCOMPARE(run(), std::vector{Box(kMsgBoxRunFinished)});
-        QCOMPARE(command(form().fileExportTextAction, std::nullopt),
-                 std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(command(form().fileExportTextAction, std::nullopt), std::vector<ShownBox>{});
         QVERIFY(QDir(dir.path()).isEmpty());
         QVERIFY(form().resultPage->resultPane->toPlainText().isEmpty());
         QVERIFY(form().resultPage->richTextPane->toPlainText().isEmpty());
@@ -135,12 +147,12 @@ class TextExportTest : public testing::FileFixture {
         QCOMPARE(CrLfLines(ReadBytes(U8(text))).size(), std::size_t{69});
         QCOMPARE(form().State.ResultFileName, U8(text));
 
+        // The result-file dialog proposes that name with its own extension.
         const QString kek = In(dir, "result.kek");
         QCOMPARE(command(form().fileSaveKekAction, kek), std::vector{Box(kMsgBoxSaved)});
-        QCOMPARE(services().dialogs.back().startName, U8(text));
+        QCOMPARE(services().dialogs.back().startName, U8(In(dir, "rows.kek")));
 
-        QCOMPARE(command(form().fileExportTextAction, std::nullopt),
-                 std::vector{Box(kMsgBoxSaved)});
+        QCOMPARE(command(form().fileExportTextAction, std::nullopt), std::vector<ShownBox>{});
         QCOMPARE(services().dialogs.back().startName, U8(text));
         QCOMPARE(form().State.ResultFileName, U8(kek));
     }
