@@ -278,6 +278,26 @@ TEST_F(FileCommandTest, each_dialog_proposes_the_shared_name_with_its_own_extens
               host.calls.end());
 }
 
+// The name proposed keeps the shared name's folder and stem; a dot that starts a hidden
+// name or a folder's name is no extension.
+TEST(ProposedFileName, puts_the_dialogs_extension_in_place_of_the_names_own) {
+    struct Case {
+        std::string shared;
+        FileRole role;
+        std::string proposed;
+    };
+    for (const Case& c :
+         {Case{"run2.kek", FileRole::Ke9Save, "run2.ke9"},
+          Case{"/data/run2.ke9", FileRole::KekLoad, "/data/run2.kek"},
+          Case{"rows.txt", FileRole::KekSave, "rows.kek"},
+          Case{"dir.v2/result", FileRole::Ke9Load, "dir.v2/result.ke9"},
+          Case{"a.b.c.kek", FileRole::Ke9Save, "a.b.c.ke9"},
+          Case{".hidden", FileRole::KekSave, ".hidden.kek"}, Case{"", FileRole::KekSave, ""},
+          Case{"dir/", FileRole::KekSave, "dir/"}}) {
+        EXPECT_EQ(ProposedFileName(c.shared, c.role), c.proposed) << c.shared;
+    }
+}
+
 // A cancelled dialog, or Cancel in the Retry box, is no success: nothing is said.
 TEST_F(FileCommandTest, a_cancelled_dialog_says_nothing) {
     struct Case {
