@@ -102,7 +102,9 @@ batch::Options ResolveKeywords(const Keywords& k) {
     o.to = k.end;
     o.step = k.step;
     try {
-        o = batch::ResolveOptions(o);
+        // A result may be saved afterwards, so a species the condition does not use is
+        // recorded as a save option lets the batch tool record it.
+        o = batch::ResolveOptions(o, true);
     } catch (const std::invalid_argument& e) {
         throw InputError(KeywordMessage(e.what()));
     }
@@ -119,9 +121,7 @@ Calculation Calculate(const batch::Options& o, unsigned threads) {
     c.selections = SelectionModel(c.inputs.selections);
     TCalcState& s = c.state;
     s.PlatformKind = 2;
-    if (o.condition) s.ConditionKind = *o.condition;
-    if (o.donor) s.DonorSpecies = FindSpeciesBySymbol(*o.donor)->code;
-    if (o.acceptor) s.AcceptorSpecies = FindSpeciesBySymbol(*o.acceptor)->code;
+    batch::RecordSelections(o, s);
     ModuleHost host(c.inputs, c.selections);
     RunOutcome run;
     try {
