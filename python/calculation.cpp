@@ -149,7 +149,7 @@ Calculation Load(const std::string& path) {
     } catch (const CommandFailure& e) {
         throw FileError(e.what());
     }
-    if (host.Failure()) throw FileError(*host.Failure());
+    if (host.Failure()) throw FileError(*host.Failure(), host.FailureErrno());
     if (!loaded) throw FileError("'" + path + "' を読み込めませんでした");
     c.verdict = loaded->verdict;
     c.recordedRows = loaded->recordedRows;
@@ -170,6 +170,8 @@ void Save(Calculation& c, SavedFile file, const std::string& path) {
                 ExportTextFile(c.state, host);
                 break;
         }
+    } catch (const EFCreateError& e) {
+        throw FileError(e.what(), e.Errno());
     } catch (const CommandFailure& e) {
         throw FileError(e.what());
     }

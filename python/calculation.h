@@ -25,10 +25,15 @@ class InputError : public std::runtime_error {
 };
 
 // A refusal of a file (damaged, missing, not writable, or a save the program refuses), with
-// the program's message.
+// the program's message and, when the system refused it, the system's error number.
 class FileError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, int error = 0)
+        : std::runtime_error(message), errno_(error) {}
+    int Errno() const { return errno_; }
+
+  private:
+    int errno_;
 };
 
 // The keyword arguments of a calculation as texts, named as the batch tool's options.

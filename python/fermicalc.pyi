@@ -11,13 +11,19 @@ __version__: str
 
 # A value as typed into the window: a number, or the text itself ("1e16", "39").
 Value = Union[str, int, float]
-PathLike = Union[str, os.PathLike[str]]
+# A path as open() takes it: str, bytes or a path object; a NUL in it raises ValueError.
+PathLike = Union[str, bytes, os.PathLike[str], os.PathLike[bytes]]
 
 class InputError(ValueError):
     """An input the calculation refuses; the message is the program's own."""
 
 class FileError(OSError):
-    """A result file that cannot be read or written, or a save the program refuses."""
+    """A result file that cannot be read or written, or a save the program refuses.
+
+    When the system refused the file, the exception raised is also the OSError subclass of
+    its error number (FileNotFoundError, PermissionError, IsADirectoryError, ...), with
+    errno, strerror and filename set; a damaged file or a refused save is FileError alone.
+    """
 
 class Result:
     """The rows of one calculation or loaded file (the rows of the text export)."""

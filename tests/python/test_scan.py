@@ -65,3 +65,30 @@ def test_scan_to_pandas():
     pytest.importorskip("pandas")
     frame = fermicalc.scan({"nd1": [1e15, 1e16]}, at=300, start=290, end=310, step=1).to_pandas()
     assert list(frame.columns) == ["nd1", "T", "Ef", "n", "p"] and len(frame) == 2
+
+
+# A grid's axis is a sequence of values; a text would be taken apart into its characters.
+@pytest.mark.parametrize("axis", ["12", b"12", 12, None], ids=["str", "bytes", "int", "None"])
+def test_a_grid_axis_that_is_no_sequence_is_a_type_error(axis):
+    with pytest.raises(TypeError, match="grid の nd1 は値の並び"):
+        fermicalc.scan({"nd1": axis}, at=300, end=400, step=1)
+
+
+AT_MISUSE = {
+    "a text": ("15", TypeError, "at は温度（K）の数です"),
+    "a bool": (True, TypeError, "at は温度（K）の数です"),
+    "a list": ([300], TypeError, "at は温度（K）の数です"),
+    "not a number": (float("nan"), fermicalc.InputError, "at は有限の温度（K）です"),
+    "an integer beyond any double": (10**400, fermicalc.InputError, "at は有限の温度（K）です"),
+}
+
+
+@pytest.mark.parametrize("at, kind, message", AT_MISUSE.values(), ids=AT_MISUSE.keys())
+def test_at_that_is_no_temperature_raises_the_modules_own_error(at, kind, message):
+    with pytest.raises(kind, match=message):
+        fermicalc.scan({"nd1": [1e16]}, at=at, end=400, step=1)
+
+
+def test_at_takes_any_real_number():
+    table = fermicalc.scan({"nd1": [1e16]}, at=np.float32(300), start=290, end=310, step=1)
+    assert table["T"][0] == 300.0

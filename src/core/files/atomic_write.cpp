@@ -25,7 +25,8 @@ namespace {
     throw EFCreateError(path, reason);
 }
 [[noreturn]] void Fail(const std::string& path, int error) {
-    Fail(path, std::strerror(error != 0 ? error : EIO));
+    if (error == 0) error = EIO;
+    throw EFCreateError(path, std::strerror(error), error);
 }
 
 // The folder that holds path ("." for a bare name).
