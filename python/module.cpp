@@ -6,7 +6,10 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +75,32 @@ void SetFileError(const FileError& e, const py::object& path) {
 [[noreturn]] void RaiseFileError(const FileError& e, const py::object& path) {
     SetFileError(e, path);
     throw py::error_already_set();
+}
+
+// Runs work on a thread of its own while this one, holding the interpreter lock between
+// waits, lets Python handle signals every 50 ms. When a handler raises (Ctrl-C's
+// KeyboardInterrupt), `stop` asks the work to end early; once it has, the handler's
+// exception is raised here. Called with the interpreter lock held.
+template <typename Work>
+auto Interruptibly(Work work) -> decltype(work(std::declval<const std::atomic<bool>&>())) {
+    std::atomic<bool> stop{false};
+    bool interrupted = false;
+    auto done = [&] {
+        py::gil_scoped_release unlocked;
+        auto result = std::async(std::launch::async, [&] { return work(stop); });
+        while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+            py::gil_scoped_acquire locked;
+            if (PyErr_CheckSignals() != 0) {
+                interrupted = true;
+                stop = true;
+                break;
+            }
+        }
+        result.wait();
+        return result;
+    }();
+    if (interrupted) throw py::error_already_set();
+    return done.get();
 }
 
 // A calculation or a loaded file with its rows as numbers.
@@ -189,15 +218,15 @@ std::shared_ptr<Result> WithArrays(Calculation c) {
 
 std::shared_ptr<Result> Sweep(const py::dict& given, unsigned threads) {
     const batch::Options o = ResolveKeywords(KeywordsFrom(given));
-    py::gil_scoped_release unlocked;
-    return WithArrays(Calculate(o, threads));
+    return Interruptibly(
+        [&](const std::atomic<bool>& stop) { return WithArrays(Calculate(o, threads, &stop)); });
 }
 
 std::shared_ptr<Result> LoadFile(const py::object& path) {
     const std::string name = PathBytes(path);
     try {
-        py::gil_scoped_release unlocked;
-        return WithArrays(Load(name));
+        return Interruptibly(
+            [&](const std::atomic<bool>& stop) { return WithArrays(Load(name, &stop)); });
     } catch (const FileError& e) {
         RaiseFileError(e, path);
     }
@@ -330,8 +359,9 @@ py::object Scan(const py::dict& grid, const py::object& atValue, unsigned thread
         points[i] = {ResolveKeywords(k), label};
     }
 
-    if (!at && count > 0) {
-        // Every row of every calculation is kept: bound the table before calculating.
+    if (count > 0) {
+        // Bound the rows before calculating: without `at` the table keeps every one, and
+        // with it every one is still computed.
         const RunInputs first = batch::InputsFor(points[0].options);
         double start = 0, end = 0, step = 0;
         if (TryStrToFloat(first.start, start) && TryStrToFloat(first.end, end) &&
@@ -339,17 +369,18 @@ py::object Scan(const py::dict& grid, const py::object& atValue, unsigned thread
             const long long each = RowCount(start, end, step);
             if (each > 0 && static_cast<double>(each) * static_cast<double>(count) >
                                 static_cast<double>(kMaxScanRows)) {
-                throw InputError("at なしの scan の表は " + std::to_string(kMaxScanRows) +
-                                 " 行までです（" + std::to_string(count) + " 回 × " +
-                                 std::to_string(each) + " 行）。at で温度を選んでください");
+                const std::string product =
+                    "（" + std::to_string(count) + " 回 × " + std::to_string(each) + " 行）。";
+                throw InputError(at ? "scan で計算する行は " + std::to_string(kMaxScanRows) +
+                                          " 行までです" + product +
+                                          "grid の値を減らすか、温度の範囲か間隔を変えてください"
+                                    : "at なしの scan の表は " + std::to_string(kMaxScanRows) +
+                                          " 行までです" + product + "at で温度を選んでください");
             }
         }
     }
-    std::vector<ScanRows> rows;
-    {
-        py::gil_scoped_release unlocked;
-        rows = Scan(points, at, threads);
-    }
+    const std::vector<ScanRows> rows = Interruptibly(
+        [&](const std::atomic<bool>& stop) { return Scan(points, at, threads, &stop); });
     for (std::size_t i = 0; i < count; ++i) {
         if (rows[i].refusal) {
             throw InputError(*rows[i].refusal +
@@ -659,7 +690,8 @@ def _file_error(message, number, filename):
                      "with no options.\n\n") +
          kInputsDoc +
          "\nthreads: cores for the sweep (0: all). Raises InputError with the program's "
-         "message for a refused input.")
+         "message for a refused input. Ctrl-C (KeyboardInterrupt) stops the calculation at "
+         "once.")
             .c_str());
     m.def("load", &LoadFile, "path"_a,
           "Loads a .kek file (its rows as saved) or a .ke9 file (its "
@@ -680,9 +712,11 @@ def _file_error(message, number, filename):
                      "interpreter lock. The other inputs as for sweep(). With `at` (K), each "
                      "calculation gives the row nearest that temperature (within half a step); "
                      "otherwise all its rows. Each row equals that of sweep() with the same "
-                     "inputs. Raises InputError for the first refused calculation, naming its "
-                     "values; TypeError for a grid axis that is no sequence (a str) or an "
-                     "`at` that is no number.\n\n") +
+                     "inputs. At most 10,000,000 rows are computed in all, with `at` or "
+                     "without, refused before any work. Raises InputError for the first "
+                     "refused calculation, naming its values; TypeError for a grid axis that "
+                     "is no sequence (a str) or an `at` that is no number. Ctrl-C "
+                     "(KeyboardInterrupt) stops the scan at once.\n\n") +
          kInputsDoc)
             .c_str());
 }

@@ -18,4 +18,6 @@ EFCreateError::EFCreateError(const std::string& fileName, std::string_view reaso
                     (reason.empty() ? std::string() : ": " + std::string(reason))),
       errno_(error) {}
 
+CalculationStopped::CalculationStopped() : CommandFailure(std::string(kMsgCalculationStopped)) {}
+
 }  // namespace fermi

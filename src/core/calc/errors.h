@@ -57,6 +57,13 @@ class EFCreateError : public PlatformError {
     int errno_;
 };
 
+/// A calculation that ended early because its caller asked it to (an interrupt); it has no
+/// result.
+class CalculationStopped : public CommandFailure {
+  public:
+    CalculationStopped();
+};
+
 /// An input the program refuses with a message of its own (sweep too long, damaged file).
 class InputRefused : public CommandFailure {
   public:
