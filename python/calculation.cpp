@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <thread>
 
 #include "batch_run.h"
@@ -24,13 +25,31 @@ namespace {
 class ModuleHost final : public UnattendedHost {
   public:
     ModuleHost(RunInputs& inputs, SelectionModel& selections,
-               std::optional<std::string> file = std::nullopt)
-        : UnattendedHost(inputs, selections), file_(std::move(file)) {}
+               std::optional<std::string> file = std::nullopt,
+               const std::atomic<bool>* stop = nullptr)
+        : UnattendedHost(inputs, selections), file_(std::move(file)), stop_(stop) {}
 
     std::optional<std::string> AskFileName(FileRole, const std::string*) override { return file_; }
+    std::unique_ptr<SweepObserver> RecordRows() override {
+        if (!stop_) return nullptr;
+        return std::make_unique<StopWatch>(*stop_);
+    }
 
   private:
+    // Shows no rows; only tells the sweep when to stop.
+    class StopWatch final : public SweepObserver {
+      public:
+        explicit StopWatch(const std::atomic<bool>& stop) : stop_(stop) {}
+        void GridRowCountChanged(int) override {}
+        void RowRecorded(int) override {}
+        bool StopRequested() const override { return stop_.load(std::memory_order_relaxed); }
+
+      private:
+        const std::atomic<bool>& stop_;
+    };
+
     std::optional<std::string> file_;
+    const std::atomic<bool>* stop_;
 };
 
 // The batch tool names its options "--nd1"; the module's messages name the keywords.
@@ -102,7 +121,9 @@ batch::Options ResolveKeywords(const Keywords& k) {
     o.to = k.end;
     o.step = k.step;
     try {
-        o = batch::ResolveOptions(o);
+        // A result may be saved afterwards, so a species the condition does not use is
+        // recorded as a save option lets the batch tool record it.
+        o = batch::ResolveOptions(o, true);
     } catch (const std::invalid_argument& e) {
         throw InputError(KeywordMessage(e.what()));
     }
@@ -113,19 +134,19 @@ batch::Options ResolveKeywords(const Keywords& k) {
     return o;
 }
 
-Calculation Calculate(const batch::Options& o, unsigned threads) {
+Calculation Calculate(const batch::Options& o, unsigned threads, const std::atomic<bool>* stop) {
     Calculation c;
     c.inputs = batch::InputsFor(o);
     c.selections = SelectionModel(c.inputs.selections);
     TCalcState& s = c.state;
     s.PlatformKind = 2;
-    if (o.condition) s.ConditionKind = *o.condition;
-    if (o.donor) s.DonorSpecies = FindSpeciesBySymbol(*o.donor)->code;
-    if (o.acceptor) s.AcceptorSpecies = FindSpeciesBySymbol(*o.acceptor)->code;
-    ModuleHost host(c.inputs, c.selections);
+    batch::RecordSelections(o, s);
+    ModuleHost host(c.inputs, c.selections, std::nullopt, stop);
     RunOutcome run;
     try {
         run = RunCommand(s, host, threads);
+    } catch (const CalculationStopped&) {
+        throw;
     } catch (const CommandFailure& e) {
         throw InputError(e.what());
     }
@@ -135,21 +156,23 @@ Calculation Calculate(const batch::Options& o, unsigned threads) {
     return c;
 }
 
-Calculation Load(const std::string& path) {
+Calculation Load(const std::string& path, const std::atomic<bool>* stop) {
     const std::optional<batch::ResultFileForm> form = batch::LoadedForm(path);
     if (!form) throw FileError("読み込めるのは .kek か .ke9 のファイルです（'" + path + "'）");
     Calculation c;
     // A load finds the inputs and selections of a window just started.
     c.state.PlatformKind = 2;
-    ModuleHost host(c.inputs, c.selections, path);
+    ModuleHost host(c.inputs, c.selections, path, stop);
     std::optional<LoadedResult> loaded;
     try {
         loaded = *form == batch::ResultFileForm::Kek ? LoadKekFile(c.state, host)
                                                      : LoadKe9File(c.state, host);
+    } catch (const CalculationStopped&) {
+        throw;
     } catch (const CommandFailure& e) {
         throw FileError(e.what());
     }
-    if (host.Failure()) throw FileError(*host.Failure());
+    if (host.Failure()) throw FileError(*host.Failure(), host.FailureErrno());
     if (!loaded) throw FileError("'" + path + "' を読み込めませんでした");
     c.verdict = loaded->verdict;
     c.recordedRows = loaded->recordedRows;
@@ -170,6 +193,8 @@ void Save(Calculation& c, SavedFile file, const std::string& path) {
                 ExportTextFile(c.state, host);
                 break;
         }
+    } catch (const EFCreateError& e) {
+        throw FileError(e.what(), e.Errno());
     } catch (const CommandFailure& e) {
         throw FileError(e.what());
     }
@@ -208,12 +233,12 @@ RowArrays ArraysOf(const TCalcState& s) {
 }
 
 std::vector<ScanRows> Scan(const std::vector<ScanPoint>& points, std::optional<double> at,
-                           unsigned threads) {
+                           unsigned threads, const std::atomic<bool>* stop) {
     std::vector<ScanRows> out(points.size());
     auto calculate = [&](std::size_t i) {
         ScanRows& r = out[i];
         try {
-            const Calculation c = Calculate(points[i].options, 1);
+            const Calculation c = Calculate(points[i].options, 1, stop);
             const TCalcState& s = c.state;
             const int rows = std::max(0, std::min(s.ResultCount, s.ColumnRows()));
             auto keep = [&](std::size_t k) {
@@ -254,8 +279,9 @@ std::vector<ScanRows> Scan(const std::vector<ScanPoint>& points, std::optional<d
     unsigned workers = threads ? threads : std::max(1u, std::thread::hardware_concurrency());
     workers = static_cast<unsigned>(std::min<std::size_t>({workers, points.size(), 256}));
     std::atomic<std::size_t> next{0};
+    auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     auto work = [&] {
-        for (std::size_t i = next++; i < points.size(); i = next++) calculate(i);
+        for (std::size_t i = next++; i < points.size() && !stopped(); i = next++) calculate(i);
     };
     std::vector<std::thread> pool;
     for (unsigned w = 1; w < workers; ++w) pool.emplace_back(work);

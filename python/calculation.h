@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -25,10 +26,15 @@ class InputError : public std::runtime_error {
 };
 
 // A refusal of a file (damaged, missing, not writable, or a save the program refuses), with
-// the program's message.
+// the program's message and, when the system refused it, the system's error number.
 class FileError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, int error = 0)
+        : std::runtime_error(message), errno_(error) {}
+    int Errno() const { return errno_; }
+
+  private:
+    int errno_;
 };
 
 // The keyword arguments of a calculation as texts, named as the batch tool's options.
@@ -61,11 +67,14 @@ batch::Options ResolveKeywords(const Keywords& k);
 
 /// Runs the Run command on the resolved keywords with the batch tool's host answers (the NT
 /// family, nothing shown); throws InputError with the refusal's message. The sweep uses up
-/// to `threads` cores (0: all).
-Calculation Calculate(const batch::Options& o, unsigned threads);
+/// to `threads` cores (0: all). Once `stop` (optional) is set, the sweep ends early and
+/// throws CalculationStopped.
+Calculation Calculate(const batch::Options& o, unsigned threads,
+                      const std::atomic<bool>* stop = nullptr);
 
-/// Loads a ".kek" or ".ke9" file as the batch tool does; throws FileError.
-Calculation Load(const std::string& path);
+/// Loads a ".kek" or ".ke9" file as the batch tool does; throws FileError. `stop` ends the
+/// calculation of a ".ke9" file early, as for Calculate.
+Calculation Load(const std::string& path, const std::atomic<bool>* stop = nullptr);
 
 // The three files a result writes.
 enum class SavedFile { Kek, Ke9, TextExport };
@@ -101,8 +110,10 @@ struct ScanRows {
 
 /// Calculates every point on up to `threads` cores (0: all), each sweep on one core. With
 /// `at`, keeps of each point the row whose temperature is nearest to it (a refusal when none
-/// is within half a step); otherwise every row of the text export.
+/// is within half a step); otherwise every row of the text export. Once `stop` (optional)
+/// is set, no calculation starts and the running ones end early; the rows are then
+/// incomplete.
 std::vector<ScanRows> Scan(const std::vector<ScanPoint>& points, std::optional<double> at,
-                           unsigned threads);
+                           unsigned threads, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace fermi::python

@@ -11,13 +11,19 @@ __version__: str
 
 # A value as typed into the window: a number, or the text itself ("1e16", "39").
 Value = Union[str, int, float]
-PathLike = Union[str, os.PathLike[str]]
+# A path as open() takes it: str, bytes or a path object; a NUL in it raises ValueError.
+PathLike = Union[str, bytes, os.PathLike[str], os.PathLike[bytes]]
 
 class InputError(ValueError):
     """An input the calculation refuses; the message is the program's own."""
 
 class FileError(OSError):
-    """A result file that cannot be read or written, or a save the program refuses."""
+    """A result file that cannot be read or written, or a save the program refuses.
+
+    When the system refused the file, the exception raised is also the OSError subclass of
+    its error number (FileNotFoundError, PermissionError, IsADirectoryError, ...), with
+    errno, strerror and filename set; a damaged file or a refused save is FileError alone.
+    """
 
 class Result:
     """The rows of one calculation or loaded file (the rows of the text export)."""
@@ -135,7 +141,7 @@ def sweep(
     """Runs the calculation of a Run; with no inputs, the start-up run.
 
     Energies in meV, densities in cm^-3, temperatures in K. Raises InputError with the
-    program's message for a refused input.
+    program's message for a refused input. Ctrl-C (KeyboardInterrupt) stops it at once.
     """
 
 def load(path: PathLike) -> Result:
@@ -144,7 +150,7 @@ def load(path: PathLike) -> Result:
 def scan(
     grid: Mapping[str, Sequence[Value]],
     *,
-    at: Optional[float] = None,
+    at: Optional[Union[float, int]] = None,
     threads: int = 0,
     condition: Optional[int] = None,
     donor: Optional[str] = None,
@@ -163,6 +169,8 @@ def scan(
 ) -> ScanTable:
     """Runs one calculation per combination of the grid's values, on all cores.
 
-    grid maps ed1 ... na2 to sequences (the last key varies fastest). With `at` (K) each
-    calculation gives its row nearest that temperature; otherwise all its rows.
+    grid maps ed1 ... na2 to sequences (a str is none: TypeError; the last key varies
+    fastest). With `at` (K, a real number) each calculation gives its row nearest that
+    temperature; otherwise all its rows. At most 10,000,000 rows are computed in all,
+    refused before any work; Ctrl-C (KeyboardInterrupt) stops the scan at once.
     """

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Python module fermicalc: the Run, the result files and scans of many Runs, over the
 // same commands as the window and the batch tool.
+#include <pybind11/eval.h>
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +29,79 @@ namespace fermi::python {
 namespace {
 
 PyObject* g_inputError = nullptr;
-PyObject* g_fileError = nullptr;
+PyObject* g_fileErrorFactory = nullptr;  // _file_error(message, errno, filename)
+
+// A text of the program as a Python str. It is UTF-8 but for the bytes of a file name,
+// which are kept as os.fsdecode keeps them (a name that is no UTF-8 stays readable).
+py::str Text(std::string_view text) {
+    PyObject* s =
+        PyUnicode_DecodeUTF8(text.data(), static_cast<Py_ssize_t>(text.size()), "surrogateescape");
+    if (!s) throw py::error_already_set();
+    return py::reinterpret_steal<py::str>(s);
+}
+
+// A str as UTF-8 bytes: the surrogates os.fsdecode makes become the bytes they stand for,
+// and any other lone surrogate an escape, so that every str reaches the program's checks.
+std::string Utf8(const py::handle& s) {
+    PyObject* bytes = PyUnicode_AsEncodedString(s.ptr(), "utf-8", "surrogateescape");
+    if (!bytes) {
+        PyErr_Clear();
+        bytes = PyUnicode_AsEncodedString(s.ptr(), "utf-8", "backslashreplace");
+        if (!bytes) throw py::error_already_set();
+    }
+    return py::reinterpret_steal<py::bytes>(bytes);
+}
+
+// A path as Python's open() takes it: str, bytes or os.PathLike, as the file system's bytes
+// (os.fsencode). A NUL would end the name early, so it is refused before anything is done.
+std::string PathBytes(const py::object& path) {
+    std::string name = py::bytes(py::module_::import("os").attr("fsencode")(path));
+    if (name.find('\0') != std::string::npos) {
+        throw py::value_error("path にヌル文字があります（" + Utf8(py::repr(path)) +
+                              " は使えません）");
+    }
+    return name;
+}
+
+// Sets the module's FileError for a FileError (C++) as the pending Python exception: for a
+// failure of the system also the OSError subclass of its error number (FileNotFoundError,
+// PermissionError, ...), with errno and filename set.
+void SetFileError(const FileError& e, const py::object& path) {
+    const py::object error = py::reinterpret_borrow<py::object>(g_fileErrorFactory)(
+        Text(e.what()), e.Errno() ? py::object(py::int_(e.Errno())) : py::none(), path);
+    PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(error.ptr())), error.ptr());
+}
+
+[[noreturn]] void RaiseFileError(const FileError& e, const py::object& path) {
+    SetFileError(e, path);
+    throw py::error_already_set();
+}
+
+// Runs work on a thread of its own while this one, holding the interpreter lock between
+// waits, lets Python handle signals every 50 ms. When a handler raises (Ctrl-C's
+// KeyboardInterrupt), `stop` asks the work to end early; once it has, the handler's
+// exception is raised here. Called with the interpreter lock held.
+template <typename Work>
+auto Interruptibly(Work work) -> decltype(work(std::declval<const std::atomic<bool>&>())) {
+    std::atomic<bool> stop{false};
+    bool interrupted = false;
+    auto done = [&] {
+        py::gil_scoped_release unlocked;
+        auto result = std::async(std::launch::async, [&] { return work(stop); });
+        while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+            py::gil_scoped_acquire locked;
+            if (PyErr_CheckSignals() != 0) {
+                interrupted = true;
+                stop = true;
+                break;
+            }
+        }
+        result.wait();
+        return result;
+    }();
+    if (interrupted) throw py::error_already_set();
+    return done.get();
+}
 
 // A calculation or a loaded file with its rows as numbers.
 struct Result {
@@ -52,43 +129,65 @@ py::array View(const std::vector<T>& v, py::handle owner, const char* dtype = nu
 // digits and any other number as Python writes it (the shortest text of the same double).
 std::optional<std::string> InputText(const py::handle& v, const char* keyword) {
     if (v.is_none()) return std::nullopt;
-    if (py::isinstance<py::str>(v)) return v.cast<std::string>();
+    if (py::isinstance<py::str>(v)) return Utf8(v);
     if (!py::isinstance<py::bool_>(v)) {
         if (PyIndex_Check(v.ptr())) return py::str(py::int_(py::reinterpret_borrow<py::object>(v)));
         if (PyFloat_Check(v.ptr()) || py::hasattr(v, "__float__")) {
             return py::str(py::float_(py::reinterpret_borrow<py::object>(v)));
         }
     }
-    throw InputError(std::string(keyword) + " は数か数の文字列です（" +
-                     py::repr(v).cast<std::string>() + " は使えません）");
+    throw InputError(std::string(keyword) + " は数か数の文字列です（" + Utf8(py::repr(v)) +
+                     " は使えません）");
 }
 
 std::optional<int> ConditionValue(const py::handle& v) {
     if (v.is_none()) return std::nullopt;
     if (py::isinstance<py::bool_>(v) || !PyIndex_Check(v.ptr())) {
-        throw InputError("condition は 1 から 6 の整数です（" + py::repr(v).cast<std::string>() +
+        throw InputError("condition は 1 から 6 の整数です（" + Utf8(py::repr(v)) +
                          " は使えません）");
     }
-    const auto n = py::int_(py::reinterpret_borrow<py::object>(v)).cast<long long>();
-    if (n < 1 || n > 6) {
-        throw InputError("condition は 1 から 6 です（" + std::to_string(n) + " は使えません）");
+    // Any integer, however large, is compared as Python compares it.
+    const py::int_ n(py::reinterpret_borrow<py::object>(v));
+    if (n < py::int_(1) || n > py::int_(6)) {
+        throw InputError("condition は 1 から 6 です（" + Utf8(py::repr(n)) + " は使えません）");
     }
-    return static_cast<int>(n);
+    return n.cast<int>();
 }
 
 std::optional<std::string> SpeciesValue(const py::handle& v, const char* keyword) {
     if (v.is_none()) return std::nullopt;
     if (!py::isinstance<py::str>(v)) {
-        throw InputError(std::string(keyword) + " は元素記号の文字列です（" +
-                         py::repr(v).cast<std::string>() + " は使えません）");
+        throw InputError(std::string(keyword) + " は元素記号の文字列です（" + Utf8(py::repr(v)) +
+                         " は使えません）");
     }
-    return v.cast<std::string>();
+    return Utf8(v);
+}
+
+// The temperature of a scan's rows: a real number (a text is no temperature here, as
+// Python's own functions take no text for a number).
+std::optional<double> AtValue(const py::object& v) {
+    if (v.is_none()) return std::nullopt;
+    const bool number = !py::isinstance<py::bool_>(v) &&
+                        (PyFloat_Check(v.ptr()) || PyIndex_Check(v.ptr()) ||
+                         (!py::isinstance<py::str>(v) && py::hasattr(v, "__float__")));
+    if (!number) {
+        throw py::type_error("at は温度（K）の数です（" + Utf8(py::repr(v)) + " は使えません）");
+    }
+    const double at = PyFloat_AsDouble(v.ptr());
+    if (at == -1.0 && PyErr_Occurred()) {
+        PyErr_Clear();  // an integer beyond any double
+        throw InputError("at は有限の温度（K）です（" + Utf8(py::repr(v)) + " は使えません）");
+    }
+    if (!std::isfinite(at)) {
+        throw InputError("at は有限の温度（K）です（" + Utf8(py::repr(v)) + " は使えません）");
+    }
+    return at;
 }
 
 Keywords KeywordsFrom(const py::dict& given) {
     Keywords k;
     for (const auto& [key, value] : given) {
-        const std::string name = py::str(key);
+        const std::string name = Utf8(py::str(key));
         if (name == "condition") {
             k.condition = ConditionValue(value);
         } else if (name == "donor") {
@@ -119,18 +218,28 @@ std::shared_ptr<Result> WithArrays(Calculation c) {
 
 std::shared_ptr<Result> Sweep(const py::dict& given, unsigned threads) {
     const batch::Options o = ResolveKeywords(KeywordsFrom(given));
-    py::gil_scoped_release unlocked;
-    return WithArrays(Calculate(o, threads));
+    return Interruptibly(
+        [&](const std::atomic<bool>& stop) { return WithArrays(Calculate(o, threads, &stop)); });
 }
 
 std::shared_ptr<Result> LoadFile(const py::object& path) {
-    const std::string name = py::str(py::module_::import("os").attr("fspath")(path));
-    py::gil_scoped_release unlocked;
-    return WithArrays(Load(name));
+    const std::string name = PathBytes(path);
+    try {
+        return Interruptibly(
+            [&](const std::atomic<bool>& stop) { return WithArrays(Load(name, &stop)); });
+    } catch (const FileError& e) {
+        RaiseFileError(e, path);
+    }
 }
 
-std::string PathText(const py::object& path) {
-    return py::str(py::module_::import("os").attr("fspath")(path));
+// Writes one of a result's files at a path as open() takes it.
+void SaveFile(Result& r, SavedFile file, const py::object& path) {
+    const std::string name = PathBytes(path);
+    try {
+        Save(r.calc, file, name);
+    } catch (const FileError& e) {
+        RaiseFileError(e, path);
+    }
 }
 
 std::string SpeciesSymbol(bool donor, std::int32_t code) {
@@ -195,7 +304,7 @@ py::object Scan(const py::dict& grid, const py::object& atValue, unsigned thread
     std::vector<std::vector<std::string>> texts;
     std::vector<std::vector<double>> values;
     for (const auto& [key, sequence] : grid) {
-        const std::string name = py::str(key);
+        const std::string name = Utf8(py::str(key));
         if (!DopantKeyword(name)) {
             throw InputError(
                 "grid で変えられるのは ed1、nd1、ed2、nd2、ea1、na1、ea2、na2 です（'" + name +
@@ -203,6 +312,12 @@ py::object Scan(const py::dict& grid, const py::object& atValue, unsigned thread
         }
         if (fixed.contains(name)) {
             throw InputError(name + " は grid と固定の値の両方にあります");
+        }
+        // A text would be taken apart into its characters, each computed as a value.
+        if (py::isinstance<py::str>(sequence) || py::isinstance<py::bytes>(sequence) ||
+            PyByteArray_Check(sequence.ptr()) || !py::isinstance<py::iterable>(sequence)) {
+            throw py::type_error("grid の " + name + " は値の並び（リストなど）です（" +
+                                 Utf8(py::repr(sequence)) + " は使えません）");
         }
         axes.push_back(name);
         texts.emplace_back();
@@ -214,8 +329,7 @@ py::object Scan(const py::dict& grid, const py::object& atValue, unsigned thread
             values.back().push_back(number);
         }
     }
-    std::optional<double> at;
-    if (!atValue.is_none()) at = atValue.cast<double>();
+    const std::optional<double> at = AtValue(atValue);
     const Keywords base = KeywordsFrom(fixed);
 
     std::size_t count = 1;
@@ -245,8 +359,9 @@ py::object Scan(const py::dict& grid, const py::object& atValue, unsigned thread
         points[i] = {ResolveKeywords(k), label};
     }
 
-    if (!at && count > 0) {
-        // Every row of every calculation is kept: bound the table before calculating.
+    if (count > 0) {
+        // Bound the rows before calculating: without `at` the table keeps every one, and
+        // with it every one is still computed.
         const RunInputs first = batch::InputsFor(points[0].options);
         double start = 0, end = 0, step = 0;
         if (TryStrToFloat(first.start, start) && TryStrToFloat(first.end, end) &&
@@ -254,17 +369,18 @@ py::object Scan(const py::dict& grid, const py::object& atValue, unsigned thread
             const long long each = RowCount(start, end, step);
             if (each > 0 && static_cast<double>(each) * static_cast<double>(count) >
                                 static_cast<double>(kMaxScanRows)) {
-                throw InputError("at なしの scan の表は " + std::to_string(kMaxScanRows) +
-                                 " 行までです（" + std::to_string(count) + " 回 × " +
-                                 std::to_string(each) + " 行）。at で温度を選んでください");
+                const std::string product =
+                    "（" + std::to_string(count) + " 回 × " + std::to_string(each) + " 行）。";
+                throw InputError(at ? "scan で計算する行は " + std::to_string(kMaxScanRows) +
+                                          " 行までです" + product +
+                                          "grid の値を減らすか、温度の範囲か間隔を変えてください"
+                                    : "at なしの scan の表は " + std::to_string(kMaxScanRows) +
+                                          " 行までです" + product + "at で温度を選んでください");
             }
         }
     }
-    std::vector<ScanRows> rows;
-    {
-        py::gil_scoped_release unlocked;
-        rows = Scan(points, at, threads);
-    }
+    const std::vector<ScanRows> rows = Interruptibly(
+        [&](const std::atomic<bool>& stop) { return Scan(points, at, threads, &stop); });
     for (std::size_t i = 0; i < count; ++i) {
         if (rows[i].refusal) {
             throw InputError(*rows[i].refusal +
@@ -321,26 +437,57 @@ PYBIND11_MODULE(fermicalc, m) {
     m.attr("__version__") = FERMICALC_VERSION;
 
     py::object valueError = py::module_::import("builtins").attr("ValueError");
-    py::object osError = py::module_::import("builtins").attr("OSError");
     g_inputError = PyErr_NewExceptionWithDoc(
         "fermicalc.InputError",
         "An input the calculation refuses; the message is the program's own.",
         py::make_tuple(valueError).ptr(), nullptr);
-    g_fileError = PyErr_NewExceptionWithDoc(
-        "fermicalc.FileError",
-        "A result file that cannot be read or written, or a save the program refuses; the "
-        "message is the program's own.",
-        py::make_tuple(osError).ptr(), nullptr);
-    if (!g_inputError || !g_fileError) throw py::error_already_set();
+    if (!g_inputError) throw py::error_already_set();
     m.attr("InputError") = py::handle(g_inputError);
-    m.attr("FileError") = py::handle(g_fileError);
+    // FileError, and for a failure of the system its union with the OSError subclass of
+    // the error number, so that both `except FileError` and `except FileNotFoundError` work.
+    py::exec(R"(
+import os as _os
+
+
+class FileError(OSError):
+    """A result file that cannot be read or written, or a save the program refuses; the
+    message is the program's own. When the system refused the file, the exception is also
+    the OSError subclass of its error number (FileNotFoundError, PermissionError, ...), with
+    errno, strerror and filename set."""
+
+    def __str__(self):
+        return str(self.args[0]) if self.args else ""
+
+
+_file_errors = {}
+
+
+def _file_error(message, number, filename):
+    kind = type(OSError(number, "")) if number else OSError
+    cls = FileError
+    if kind is not OSError:
+        cls = _file_errors.get(kind)
+        if cls is None:
+            cls = type(kind.__name__, (FileError, kind),
+                       {"__module__": __name__, "__doc__": FileError.__doc__})
+            _file_errors[kind] = cls
+    error = cls(message)
+    if number:
+        error.errno = number
+        error.strerror = _os.strerror(number)
+    error.filename = filename
+    return error
+)",
+             m.attr("__dict__"));
+    // Kept for the life of the process, as the exception types are.
+    g_fileErrorFactory = py::object(m.attr("_file_error")).release().ptr();
     py::register_exception_translator([](std::exception_ptr p) {
         try {
             if (p) std::rethrow_exception(p);
         } catch (const InputError& e) {
-            PyErr_SetString(g_inputError, e.what());
+            PyErr_SetObject(g_inputError, Text(e.what()).ptr());
         } catch (const FileError& e) {
-            PyErr_SetString(g_fileError, e.what());
+            SetFileError(e, py::none());
         }
     });
 
@@ -455,24 +602,23 @@ PYBIND11_MODULE(fermicalc, m) {
             "Ef_eV_above_Ev, n_m3, ...). Needs pandas.")
         .def(
             "save_kek",
-            [](Result& r, const py::object& path) { Save(r.calc, SavedFile::Kek, PathText(path)); },
-            "path"_a,
+            [](Result& r, const py::object& path) { SaveFile(r, SavedFile::Kek, path); }, "path"_a,
             "Saves the inputs and rows as a .kek result file, replaced whole or not at all. "
-            "Raises FileError when the program refuses the save or the file cannot be "
-            "written.")
+            "path is a str, bytes or path object, as open() takes it (a NUL in it raises "
+            "ValueError). Raises FileError when the program refuses the save or the file "
+            "cannot be written (then also the matching OSError subclass, such as "
+            "PermissionError).")
         .def(
             "save_ke9",
-            [](Result& r, const py::object& path) { Save(r.calc, SavedFile::Ke9, PathText(path)); },
-            "path"_a,
-            "Saves the inputs as a .ke9 result file (loading it calculates again). Raises "
-            "FileError.")
+            [](Result& r, const py::object& path) { SaveFile(r, SavedFile::Ke9, path); }, "path"_a,
+            "Saves the inputs as a .ke9 result file (loading it calculates again); path as "
+            "for save_kek. Raises FileError.")
         .def(
             "export_text",
-            [](Result& r, const py::object& path) {
-                Save(r.calc, SavedFile::TextExport, PathText(path));
-            },
+            [](Result& r, const py::object& path) { SaveFile(r, SavedFile::TextExport, path); },
             "path"_a,
-            "Writes the text export (rows_text() with CR LF after each). Raises FileError.")
+            "Writes the text export (rows_text() with CR LF after each); path as for "
+            "save_kek. Raises FileError.")
         .def("__len__", [](const Result& r) { return r.rows.T.size(); })
         .def("__repr__", [](const Result& r) {
             std::string text = "<fermicalc.Result " + std::to_string(r.rows.T.size()) + " rows";
@@ -544,12 +690,16 @@ PYBIND11_MODULE(fermicalc, m) {
                      "with no options.\n\n") +
          kInputsDoc +
          "\nthreads: cores for the sweep (0: all). Raises InputError with the program's "
-         "message for a refused input.")
+         "message for a refused input. Ctrl-C (KeyboardInterrupt) stops the calculation at "
+         "once.")
             .c_str());
     m.def("load", &LoadFile, "path"_a,
           "Loads a .kek file (its rows as saved) or a .ke9 file (its "
-          "inputs, calculated again) as the window does. Raises FileError with the program's "
-          "message for a damaged, missing or unreadable file.");
+          "inputs, calculated again) as the window does. path is a str, bytes or path "
+          "object, as open() takes it. Raises FileError with the program's message for a "
+          "damaged, missing or unreadable file; for a file the system refuses, the matching "
+          "OSError subclass (FileNotFoundError, PermissionError, ...), which is also a "
+          "FileError.");
     m.def(
         "scan",
         [](const py::dict& grid, const py::object& at, unsigned threads, const py::kwargs& fixed) {
@@ -562,8 +712,11 @@ PYBIND11_MODULE(fermicalc, m) {
                      "interpreter lock. The other inputs as for sweep(). With `at` (K), each "
                      "calculation gives the row nearest that temperature (within half a step); "
                      "otherwise all its rows. Each row equals that of sweep() with the same "
-                     "inputs. Raises InputError for the first refused calculation, naming its "
-                     "values.\n\n") +
+                     "inputs. At most 10,000,000 rows are computed in all, with `at` or "
+                     "without, refused before any work. Raises InputError for the first "
+                     "refused calculation, naming its values; TypeError for a grid axis that "
+                     "is no sequence (a str) or an `at` that is no number. Ctrl-C "
+                     "(KeyboardInterrupt) stops the scan at once.\n\n") +
          kInputsDoc)
             .c_str());
 }

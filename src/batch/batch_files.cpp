@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 
@@ -66,7 +67,71 @@ bool IntoStream(const std::string& path, std::string_view bytes) {
     return true;
 }
 
+// What an output's name stands for, to tell whether two outputs write one file.
+struct OutputTarget {
+    bool stream = false;  // written into in turn: standard output or error, a FIFO, a device
+    bool exists = false;  // a file or stream that is there, known by its device and inode
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::filesystem::path wouldBe;  // a file not there yet: where it would be created
+};
+
+OutputTarget TargetOf(const std::string& path) {
+    namespace fs = std::filesystem;
+    OutputTarget t;
+    struct stat st {};
+    const int fd = Names(kStandardOutput, path) ? 1 : Names(kStandardError, path) ? 2 : -1;
+    // Standard output redirected to a file is that file, for the other outputs.
+    const bool known =
+        fd >= 0 ? ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) : ::stat(path.c_str(), &st) == 0;
+    t.stream = fd >= 0 || (known && IsStream(st.st_mode));
+    if (known) {
+        t.exists = true;
+        t.device = st.st_dev;
+        t.inode = st.st_ino;
+        return t;
+    }
+    if (t.stream) return t;
+    // The write follows a dangling link to the file it names, and creates that in the
+    // folder the path leads to.
+    fs::path p = path;
+    std::error_code error;
+    for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(p, error)); ++hop) {
+        const fs::path next = fs::read_symlink(p, error);
+        if (error) break;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    p = fs::absolute(p, error).lexically_normal();
+    const fs::path resolved = fs::weakly_canonical(p, error);
+    t.wouldBe = error ? p : resolved;
+    return t;
+}
+
+bool SameFile(const OutputTarget& a, const OutputTarget& b) {
+    if (a.stream && b.stream) return false;
+    if (a.exists || b.exists) {
+        return a.exists && b.exists && a.device == b.device && a.inode == b.inode;
+    }
+    return a.wouldBe == b.wouldBe;
+}
+
 }  // namespace
+
+void CheckDistinctOutputs(const std::vector<NamedOutput>& outputs) {
+    std::vector<OutputTarget> targets;
+    for (const NamedOutput& o : outputs) targets.push_back(TargetOf(o.path));
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+            // An empty name names no file; its write refuses it.
+            if (outputs[i].path.empty() || outputs[j].path.empty()) continue;
+            if (!SameFile(targets[i], targets[j])) continue;
+            throw std::invalid_argument(outputs[i].option + " と " + outputs[j].option +
+                                        " は同じファイルに書き込みます（'" + outputs[i].path +
+                                        "' と '" + outputs[j].path +
+                                        "'）。別々のファイルを指定してください");
+        }
+    }
+}
 
 void WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out,
                  std::ostream& err) {

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fermi::batch {
 
@@ -14,6 +15,20 @@ namespace fermi::batch {
 /// (WriteFileAtomically). Throws EFCreateError naming the file and the reason.
 void WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out,
                  std::ostream& err);
+
+/// One output file option and the name given to it.
+struct NamedOutput {
+    std::string option;  // "--save-kek", "--save-ke9" or "--export"
+    std::string path;
+};
+
+/// Refuses two outputs that would write the same file, before anything is written: the
+/// same path in two spellings, or one file through a symbolic or hard link; a file that
+/// does not exist yet is compared by the path it would be created at. Standard output,
+/// standard error, a FIFO and a device are streams, written in turn, and may be named more
+/// than once, unless standard output or error is itself a file another output names.
+/// Throws std::invalid_argument naming both options.
+void CheckDistinctOutputs(const std::vector<NamedOutput>& outputs);
 
 /// Flushes a stream of the tool; throws std::runtime_error with the system's reason when
 /// what was written to it did not get through (a full disk, a closed descriptor).

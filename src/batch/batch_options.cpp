@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -36,6 +37,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
         {"--save-kek", &Options::saveKek},  {"--save-ke9", &Options::saveKe9},
         {"--export", &Options::exportFile},
     };
+    // A flag takes no value, and no option is given twice: "--all-rows=no" would switch the
+    // flag on and a repeated value would silently replace the first.
+    const std::set<std::string> flags{"--help",    "--version", "--all-rows", "--diagnostics",
+                                      "--regimes", "--fit",     "--model"};
+    const std::set<std::string> valued{"--density-unit", "--reference", "--format", "--condition"};
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> inlineValue;
@@ -43,13 +50,23 @@ Options ParseOptions(const std::vector<std::string>& args) {
             inlineValue = name.substr(eq + 1);
             name = name.substr(0, eq);
         }
+        if (name == "-h") name = "--help";
+        if (flags.contains(name) && inlineValue) {
+            throw std::invalid_argument(name + " は値を取りません（'" + args[i] +
+                                        "' は使えません）");
+        }
+        const bool known = flags.contains(name) || valued.contains(name) || texts.contains(name);
+        if (known && !given.insert(name).second) {
+            throw std::invalid_argument(name +
+                                        " が 2 回指定されています（1 回だけ指定してください）");
+        }
         auto value = [&]() -> std::string {
             if (inlineValue) return *inlineValue;
             if (i + 1 >= args.size())
                 throw std::invalid_argument(name + " には値を指定してください");
             return args[++i];
         };
-        if (name == "--help" || name == "-h") {
+        if (name == "--help") {
             o.help = true;
         } else if (name == "--version") {
             o.version = true;
@@ -165,7 +182,7 @@ std::array<bool, 4> Uses(const ConditionInfo& c) {
 
 }  // namespace
 
-Options ResolveOptions(Options o) {
+Options ResolveOptions(Options o, bool savedLater) {
     const auto& dopants = Dopants();
     std::array<bool, 4> named{};
     for (std::size_t k = 0; k < dopants.size(); ++k) {
@@ -219,18 +236,27 @@ Options ResolveOptions(Options o) {
         }
     } else {
         const auto uses = Uses(*FindCondition(*o.condition));
+        // A species the condition does not use is still recorded, as choosing it in the
+        // window records it, and the result files keep it; unsaved, it would do nothing.
+        const bool recorded = savedLater || o.saveKek || o.saveKe9;
         for (std::size_t k = 0; k < dopants.size(); ++k) {
             const DopantOptions& d = dopants[k];
             if (uses[k]) continue;
             const std::pair<const char*, bool> given[] = {
                 {d.valueOption, (o.*d.value).has_value()},
-                {d.energyOption, (o.*d.energy).has_value()},
-                {d.speciesOption, d.species && (o.*d.species).has_value()}};
+                {d.energyOption, (o.*d.energy).has_value()}};
             for (const auto& [option, present] : given) {
                 if (!present) continue;
                 throw std::invalid_argument(std::string(option) + " は --condition " +
                                             std::to_string(*o.condition) + " では使われません（" +
                                             d.name + "を使わない条件です）");
+            }
+            if (d.species && (o.*d.species).has_value() && !recorded) {
+                throw std::invalid_argument(
+                    std::string(d.speciesOption) + " は --condition " +
+                    std::to_string(*o.condition) + " では使われません（" + d.name +
+                    "を使わない条件です。種類を記録するだけなので、--save-kek か --save-ke9 "
+                    "で保存するときにだけ指定できます）");
             }
         }
     }
@@ -308,7 +334,8 @@ prints the rows that the text export writes ("T Ef n p", single spaces, one row 
 T in K, Ef in eV above the valence-band edge Ev, n and p in m^-3) to standard output,
 or writes the files asked for; the verdict and the row counts go to standard error.
 With no options it runs the window's start-up calculation: condition 1
-(one donor, Sb, 39 meV, 1e16 cm^-3), 10 K to 700 K by 0.1 K.
+(one donor, Sb, 39 meV, 1e16 cm^-3), 10 K to 700 K by 0.1 K. Each option is given
+at most once, and the flags (--all-rows, --diagnostics, ...) take no value.
 
 Doping:
   --condition N   doping condition 1..6 (default: the condition of the dopants named,
@@ -318,7 +345,9 @@ Doping:
                     4 both donors, both acceptors
                     5 both donors, acceptor 1    6 acceptor 1
                   presets the inputs as selecting the condition in the window does;
-                  an option of a dopant the condition does not use is refused
+                  an option of a dopant the condition does not use is refused, but
+                  for --donor or --acceptor, which then only records the species code
+                  in the file saved (allowed with --save-kek or --save-ke9)
   --donor S       donor species Sb, P or As: presets dED1 (39, 45, 54 meV)
   --acceptor S    acceptor species B, Al, Ga or In: presets dEA1 (45, 67, 72, 160 meV)
   --ed1 T --nd1 T donor 1: ionisation energy in meV, concentration in cm^-3
@@ -346,12 +375,17 @@ whole or not at all):
   --save-ke9 FILE save the inputs only (9x-family result file)
   --export FILE   write the rows of the text export, CR LF after each; always the
                   text export (T K, Ef eV above Ev, n p m^-3), whatever --format says
-                  the species codes saved are those of --donor and --acceptor (0 when
-                  not given), or those of the loaded file
+                  the species codes saved are those a window's choices record:
+                  --donor and --acceptor give theirs whatever the condition, and the
+                  condition (given or taken from the dopants) Sb and B for the kinds
+                  it uses and no option names; a kind neither names stays 0 (so with
+                  no options both are 0); a load gives those of its file
                   FILE of every one of these may be - or /dev/stdout for standard
-                  output; an existing FIFO or character device is written into; a
-                  folder, a read-only file or another user's file in a sticky folder is
-                  refused. A .kek file is saved only for a whole result
+                  output, named twice if wished (written in turn); an existing FIFO or
+                  character device is written into; a folder, a read-only file or
+                  another user's file in a sticky folder is refused, and so are two
+                  outputs naming the same file (in two spellings, or through a
+                  symbolic or hard link). A .kek file is saved only for a whole result
 
 Output:
   The options below shape the rows printed on standard output, which is done only

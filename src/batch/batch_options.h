@@ -41,13 +41,16 @@ Options ParseOptions(const std::vector<std::string>& args);
 
 /// Checks that every dopant option given is used, after ParseOptions. Without --condition,
 /// takes the condition that the dopants named describe (donor 1 may be left to its
-/// default); with it, refuses an option that condition does not use. Refuses a dopant
+/// default); with it, refuses a value or energy of a dopant that condition does not use,
+/// and a species of a kind it does not use unless the species is recorded in a file
+/// (--save-kek, --save-ke9, or savedLater: the result may be saved afterwards, as a
+/// Python result may), since that is all it does. Refuses a dopant
 /// given by its value without its energy or the reverse (a species option gives the energy
 /// of the first donor or acceptor; the first donor defaults to Sb, 39 meV, 1e16 cm^-3), and
 /// --density-unit where no csv or json rows or analyses are printed, --reference with a
 /// file, a load, --diagnostics or an analysis, and --regimes, --fit and --model with a
 /// file, with the row options or with csv. Throws std::invalid_argument.
-Options ResolveOptions(Options o);
+Options ResolveOptions(Options o, bool savedLater = false);
 
 /// The --version text.
 std::string VersionText();

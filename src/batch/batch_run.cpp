@@ -56,6 +56,21 @@ RunInputs InputsFor(const Options& o) {
     return t;
 }
 
+void RecordSelections(const Options& o, TCalcState& s) {
+    const SpeciesInfo* donor = o.donor ? FindSpeciesBySymbol(*o.donor) : nullptr;
+    const SpeciesInfo* acceptor = o.acceptor ? FindSpeciesBySymbol(*o.acceptor) : nullptr;
+    if (donor) s.DonorSpecies = donor->code;
+    if (acceptor) s.AcceptorSpecies = acceptor->code;
+    const ConditionInfo* condition = o.condition ? FindCondition(*o.condition) : nullptr;
+    if (!condition) return;
+    // Choosing a condition records the species selected for the kinds it uses: those
+    // named, or the ones selected since start-up.
+    const Selections startUp;
+    s.ConditionKind = condition->kind;
+    if (condition->donor1) s.DonorSpecies = donor ? donor->code : startUp.donor;
+    if (condition->acceptor1) s.AcceptorSpecies = acceptor ? acceptor->code : startUp.acceptor;
+}
+
 namespace {
 
 // What a batch host answers with; a base of its own so that it exists before the
@@ -126,14 +141,20 @@ int Run(const Options& given, TCalcState& s, std::ostream& out, std::ostream& er
             throw std::invalid_argument("--step は 0 より大きい値にしてください（'" + *o.step +
                                         "' は使えません）");
         }
+        // One output would replace what another wrote.
+        std::vector<NamedOutput> outputs;
+        for (const auto& [option, path] :
+             {std::pair{"--save-kek", &o.saveKek}, std::pair{"--save-ke9", &o.saveKe9},
+              std::pair{"--export", &o.exportFile}}) {
+            if (*path) outputs.push_back({option, **path});
+        }
+        CheckDistinctOutputs(outputs);
     } catch (const std::invalid_argument& e) {
         err << "fermicalc-batch: " << e.what() << '\n';
         return 2;
     }
     s.PlatformKind = 2;
-    if (o.condition) s.ConditionKind = *o.condition;
-    if (o.donor) s.DonorSpecies = FindSpeciesBySymbol(*o.donor)->code;
-    if (o.acceptor) s.AcceptorSpecies = FindSpeciesBySymbol(*o.acceptor)->code;
+    RecordSelections(o, s);
     BatchHost host(o);
     auto failed = [&host, &err] {
         if (!host.Failure()) return false;

@@ -13,6 +13,13 @@ namespace fermi::batch {
 /// presets, species presets, then explicit values.
 RunInputs InputsFor(const Options& o);
 
+/// Records the condition and species codes the options choose, as the window's choices
+/// record them: a species option its code whatever the condition; a condition (given, or
+/// taken from the dopants named) the species selected for the kinds it uses, those named
+/// or else Sb and B, selected since start-up. Without a condition the codes of kinds no
+/// option names stay as they are (0 after start-up), as the start-up selection records none.
+void RecordSelections(const Options& o, TCalcState& s);
+
 /// Runs the batch command: the calculation or a load, then the rows to out (or the files
 /// asked for, as the window writes them) and the summary to err. Returns the exit status:
 /// 0, or 2 after any failure (a refused input or file, a file that cannot be written, rows

@@ -651,3 +651,244 @@ TEST(BatchOptionUse, each_option_is_used_or_refused_by_name) {
 
 }  // namespace
 }  // namespace fermi::batch
+
+namespace fermi::batch {
+namespace {
+
+std::string ParseRefusal(const std::vector<std::string>& args) {
+    try {
+        ParseOptions(args);
+    } catch (const std::invalid_argument& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// A flag takes no value and an option is given once: "--all-rows=no" must not switch the
+// flag on, and a repeated option must not silently keep its last value.
+TEST(BatchOptions, refuses_a_value_given_to_a_flag_and_a_repeated_option) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"all_rows_no", {"--all-rows=no"}, "--all-rows は値を取りません（'--all-rows=no'"},
+        {"diagnostics_false", {"--diagnostics=false"}, "--diagnostics は値を取りません"},
+        {"regimes_empty", {"--regimes="}, "--regimes は値を取りません"},
+        {"fit_yes", {"--fit=yes"}, "--fit は値を取りません"},
+        {"model_1", {"--model=1"}, "--model は値を取りません"},
+        {"help_1", {"--help=1"}, "--help は値を取りません"},
+        {"version_1", {"--version=1"}, "--version は値を取りません"},
+        {"a_density_twice", {"--nd1", "1e16", "--nd1", "5e17"}, "--nd1 が 2 回指定されています"},
+        {"inline_then_separate", {"--nd1=1e16", "--nd1", "1e16"}, "--nd1 が 2 回指定されています"},
+        {"condition_twice", {"--condition", "1", "--condition=2"}, "--condition が 2 回"},
+        {"species_twice", {"--donor", "P", "--donor", "As"}, "--donor が 2 回"},
+        {"temperature_twice", {"--to", "20", "--to", "30"}, "--to が 2 回"},
+        {"an_output_twice", {"--export", "a.txt", "--export", "b.txt"}, "--export が 2 回"},
+        {"a_load_twice", {"--load", "a.kek", "--load", "b.kek"}, "--load が 2 回"},
+        {"format_twice", {"--format", "csv", "--format", "json"}, "--format が 2 回"},
+        {"unit_twice", {"--density-unit", "cm3", "--density-unit=m3"}, "--density-unit が 2 回"},
+        {"reference_twice",
+         {"--reference", "boltzmann", "--reference=fermi-dirac"},
+         "--reference が 2 回"},
+        {"a_flag_twice", {"--all-rows", "--all-rows"}, "--all-rows が 2 回"},
+        {"help_in_both_spellings", {"-h", "--help"}, "--help が 2 回"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NE(ParseRefusal(c.args).find(c.message), std::string::npos)
+            << c.name << ": " << ParseRefusal(c.args);
+    }
+    // Each once is fine.
+    EXPECT_EQ(ParseRefusal({"--all-rows", "--diagnostics", "--nd1", "1e16", "--ed1=39"}), "");
+}
+
+// Two outputs naming one file: the second would replace the first. Refused before anything
+// is written, whichever way the two names lead to the file; "{}" stands for the folder.
+struct SameFileCase {
+    std::string name;
+    std::function<void(const std::filesystem::path& dir)> make;
+    std::vector<std::string> args;
+    bool refused;
+};
+
+void PrintTo(const SameFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<SameFileCase> SameFileCases() {
+    namespace fs = std::filesystem;
+    auto nothing = [](const fs::path&) {};
+    auto existing = [](const fs::path& dir) { std::ofstream(dir / "same.kek") << "old"; };
+    return {
+        {"the_same_new_file",
+         nothing,
+         {"--save-kek", "{}/same.kek", "--export", "{}/same.kek"},
+         true},
+        {"the_same_existing_file",
+         existing,
+         {"--save-kek", "{}/same.kek", "--save-ke9", "{}/same.kek"},
+         true},
+        {"a_new_file_in_two_spellings",
+         [](const fs::path& dir) { fs::create_directory(dir / "sub"); },
+         {"--save-kek", "{}/same.kek", "--export", "{}/sub/..//./same.kek"},
+         true},
+        {"a_file_through_a_symbolic_link",
+         [existing](const fs::path& dir) {
+             existing(dir);
+             fs::create_symlink("same.kek", dir / "link.kek");
+         },
+         {"--save-kek", "{}/link.kek", "--export", "{}/same.kek"},
+         true},
+        {"a_file_through_a_hard_link",
+         [existing](const fs::path& dir) {
+             existing(dir);
+             fs::create_hard_link(dir / "same.kek", dir / "hard.kek");
+         },
+         {"--save-kek", "{}/same.kek", "--export", "{}/hard.kek"},
+         true},
+        {"a_new_file_through_a_dangling_link",
+         [](const fs::path& dir) { fs::create_symlink("same.kek", dir / "link.kek"); },
+         {"--save-ke9", "{}/link.kek", "--export", "{}/same.kek"},
+         true},
+        {"a_new_file_through_a_linked_folder",
+         [](const fs::path& dir) {
+             fs::create_directory(dir / "real");
+             fs::create_directory_symlink("real", dir / "alias");
+         },
+         {"--save-kek", "{}/real/same.kek", "--export", "{}/alias/same.kek"},
+         true},
+        {"a_missing_folder_in_two_spellings",
+         nothing,
+         {"--save-kek", "{}/missing/same.kek", "--export", "{}/missing/./same.kek"},
+         true},
+        {"three_outputs_the_last_two_alike",
+         nothing,
+         {"--save-kek", "{}/a.kek", "--save-ke9", "{}/b.ke9", "--export", "{}/b.ke9"},
+         true},
+        {"different_files",
+         nothing,
+         {"--save-kek", "{}/a.kek", "--save-ke9", "{}/a.ke9", "--export", "{}/a.txt"},
+         false},
+        {"an_existing_file_and_another",
+         existing,
+         {"--save-kek", "{}/same.kek", "--export", "{}/other.txt"},
+         false},
+        // Standard output is written in turn, the .kek file then the export.
+        {"standard_output_in_two_spellings",
+         nothing,
+         {"--save-kek", "-", "--export", "/dev/stdout"},
+         false},
+    };
+}
+
+class BatchSameFileTest : public BatchFilesTest,
+                          public testing::WithParamInterface<SameFileCase> {};
+
+TEST_P(BatchSameFileTest, two_outputs_naming_one_file_are_refused_before_writing) {
+    const SameFileCase& c = GetParam();
+    c.make(dir_);
+    auto contents = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_)) {
+            if (entry.is_regular_file()) files[entry.path().string()] = Read(entry.path().string());
+        }
+        return files;
+    };
+    const auto before = contents();
+    std::vector<std::string> args{"--to", "12", "--step", "1"};
+    for (const std::string& a : c.args) args.push_back(Expand(a, dir_));
+    const int status = RunBatch(args);
+    if (!c.refused) {
+        EXPECT_EQ(status, 0) << err_.str();
+        return;
+    }
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err_.str().find(" は同じファイルに書き込みます"), std::string::npos) << err_.str();
+    EXPECT_EQ(err_.str().find("already written"), std::string::npos) << err_.str();
+    EXPECT_EQ(contents(), before);
+    EXPECT_TRUE(out_.str().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, BatchSameFileTest, testing::ValuesIn(SameFileCases()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(BatchFilesTest, standard_output_named_twice_gets_both_outputs_in_turn) {
+    ASSERT_EQ(RunBatch({"--to", "12", "--step", "1", "--save-ke9", "-", "--export", "/dev/stdout"}),
+              0)
+        << err_.str();
+    EXPECT_EQ(out_.str(),
+              "39\r\n1E16\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n10\r\n12\r\n1\r\n1\r\n0\r\n0\r\n" +
+                  kExportRows);
+}
+
+// The species lines (15 and 16 of a .kek file) as a window would record them: a species
+// option records its code whatever the condition, a chosen condition the species selected
+// for the kinds it uses (Sb and B since start-up), and the rest stays 0.
+struct SpeciesCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string donorAndAcceptor;  // "" when refused without a file that records it
+};
+
+TEST_F(BatchFilesTest, records_the_species_a_window_would_hold) {
+    const std::vector<SpeciesCase> cases{
+        {"no_options", {}, "0 0"},
+        {"condition_1", {"--condition", "1"}, "1 0"},
+        {"condition_1_with_sb_and_b",
+         {"--condition", "1", "--donor", "Sb", "--acceptor", "B"},
+         "1 1"},
+        {"condition_1_with_in", {"--condition", "1", "--acceptor", "In"}, "1 4"},
+        {"condition_2", {"--condition", "2"}, "1 1"},
+        {"condition_2_with_p_and_ga",
+         {"--condition", "2", "--donor", "P", "--acceptor", "Ga"},
+         "2 3"},
+        {"condition_4", {"--condition", "4"}, "1 1"},
+        {"condition_6", {"--condition", "6"}, "0 1"},
+        {"condition_6_with_as", {"--condition", "6", "--donor", "As"}, "3 1"},
+        {"a_donor_species_alone", {"--donor", "P"}, "2 0"},
+        {"an_acceptor_alone_is_condition_6", {"--na1", "1e15", "--ea1", "45"}, "0 1"},
+        {"donor_and_acceptor_are_condition_2", {"--donor", "As", "--acceptor", "Al"}, "3 2"},
+    };
+    for (const SpeciesCase& c : cases) {
+        std::vector<std::string> args = c.args;
+        for (const char* a : {"--to", "12", "--step", "1", "--save-kek"}) args.push_back(a);
+        args.push_back(Path("run.kek"));
+        ASSERT_EQ(RunBatch(args), 0) << c.name << ": " << err_.str();
+        std::istringstream lines(Read("run.kek"));
+        std::vector<std::string> line(16);
+        for (std::string& l : line) std::getline(lines, l, '\n');
+        EXPECT_EQ(line[14] + " " + line[15],
+                  c.donorAndAcceptor.substr(0, 1) + "\r " + c.donorAndAcceptor.substr(2) + "\r")
+            << c.name;
+        // The .ke9 file holds the same two codes at its end.
+        args.back() = Path("run.ke9");
+        args[args.size() - 2] = "--save-ke9";
+        ASSERT_EQ(RunBatch(args), 0) << c.name << ": " << err_.str();
+        const std::string ke9 = Read("run.ke9");
+        EXPECT_EQ(ke9.substr(ke9.size() - 6),
+                  c.donorAndAcceptor.substr(0, 1) + "\r\n" + c.donorAndAcceptor.substr(2) + "\r\n")
+            << c.name;
+    }
+}
+
+TEST(BatchOptionUse, a_species_the_condition_does_not_use_needs_a_file_that_records_it) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--condition", "1", "--acceptor", "B"},
+             {"--condition", "1", "--acceptor", "B", "--export", "-"},
+             {"--condition", "6", "--donor", "P", "--format", "csv"}}) {
+        TCalcState s;
+        std::ostringstream out, err;
+        EXPECT_EQ(batch::Run(ParseOptions(args), s, out, err), 2) << args[3];
+        EXPECT_NE(err.str().find(args[2] + " は --condition " + args[1] + " では使われません"),
+                  std::string::npos)
+            << err.str();
+        EXPECT_NE(err.str().find("--save-kek か --save-ke9 で保存するときにだけ"),
+                  std::string::npos)
+            << err.str();
+        EXPECT_TRUE(out.str().empty());
+    }
+}
+
+}  // namespace
+}  // namespace fermi::batch

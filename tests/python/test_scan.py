@@ -1,5 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """scan(): many calculations on all cores, each equal to the single calculation."""
+import os
+import signal
+import threading
+import time
+
 import numpy as np
 import pytest
 
@@ -65,3 +70,102 @@ def test_scan_to_pandas():
     pytest.importorskip("pandas")
     frame = fermicalc.scan({"nd1": [1e15, 1e16]}, at=300, start=290, end=310, step=1).to_pandas()
     assert list(frame.columns) == ["nd1", "T", "Ef", "n", "p"] and len(frame) == 2
+
+
+# A grid's axis is a sequence of values; a text would be taken apart into its characters.
+@pytest.mark.parametrize("axis", ["12", b"12", 12, None], ids=["str", "bytes", "int", "None"])
+def test_a_grid_axis_that_is_no_sequence_is_a_type_error(axis):
+    with pytest.raises(TypeError, match="grid の nd1 は値の並び"):
+        fermicalc.scan({"nd1": axis}, at=300, end=400, step=1)
+
+
+AT_MISUSE = {
+    "a text": ("15", TypeError, "at は温度（K）の数です"),
+    "a bool": (True, TypeError, "at は温度（K）の数です"),
+    "a list": ([300], TypeError, "at は温度（K）の数です"),
+    "not a number": (float("nan"), fermicalc.InputError, "at は有限の温度（K）です"),
+    "an integer beyond any double": (10**400, fermicalc.InputError, "at は有限の温度（K）です"),
+}
+
+
+@pytest.mark.parametrize("at, kind, message", AT_MISUSE.values(), ids=AT_MISUSE.keys())
+def test_at_that_is_no_temperature_raises_the_modules_own_error(at, kind, message):
+    with pytest.raises(kind, match=message):
+        fermicalc.scan({"nd1": [1e16]}, at=at, end=400, step=1)
+
+
+def test_at_takes_any_real_number():
+    table = fermicalc.scan({"nd1": [1e16]}, at=np.float32(300), start=290, end=310, step=1)
+    assert table["T"][0] == 300.0
+
+
+def test_rows_computed_with_at_are_bounded_before_any_work():
+    # 200 calculations of 99,997 rows would take minutes; refused at once.
+    with pytest.raises(fermicalc.InputError, match="scan で計算する行は 10000000 行までです（200 回 × 99997 行）"):
+        fermicalc.scan({"nd1": range(1, 201)}, at=300, start=0.01, end=999.99, step=0.01)
+
+
+@pytest.fixture
+def ctrl_c():
+    """Sends SIGINT to this process after a delay, as Ctrl-C does; Python's own handler."""
+    previous = signal.signal(signal.SIGINT, signal.default_int_handler)
+    timers = []
+
+    def press(after):
+        sent = []
+
+        def send():
+            sent.append(time.monotonic())
+            os.kill(os.getpid(), signal.SIGINT)
+
+        timers.append(threading.Timer(after, send))
+        timers[-1].start()
+        return sent
+
+    yield press
+    for timer in timers:
+        timer.cancel()
+    signal.signal(signal.SIGINT, previous)
+
+
+# Scans that would run for many seconds: long sweeps (4 million rows), and many short
+# calculations (6.9 million rows in 10,000 calculations).
+LONG_SCANS = {
+    "long sweeps": (dict(grid={"nd1": [1e15 * (k + 1) for k in range(40)]}, at=300,
+                         start=0.01, end=999.99, step=0.01, condition=4)),
+    "many calculations": (dict(grid={"nd1": [1e15 * (k + 1) for k in range(10000)]}, at=300,
+                               start=10, end=700, step=1)),
+}
+
+
+@pytest.mark.parametrize("arguments", LONG_SCANS.values(), ids=LONG_SCANS.keys())
+def test_ctrl_c_stops_a_scan_within_a_second_or_two(ctrl_c, arguments):
+    sent = ctrl_c(0.5)
+    with pytest.raises(KeyboardInterrupt):
+        fermicalc.scan(**arguments)
+    assert time.monotonic() - sent[0] < 2
+
+
+# One long calculation: the largest sweep, and the same calculated again by a .ke9 load.
+def largest_sweep(folder):
+    return lambda: fermicalc.sweep(start=0.01, end=999.99, step=0.01, condition=4, threads=1)
+
+
+def largest_ke9_load(folder):
+    fermicalc.sweep(start=0.01, end=999.99, step=10, condition=4).save_ke9(folder / "long.ke9")
+    text = (folder / "long.ke9").read_bytes().replace(b"\r\n10\r\n", b"\r\n0.01\r\n")
+    (folder / "long.ke9").write_bytes(text)
+    return lambda: fermicalc.load(folder / "long.ke9")
+
+
+@pytest.mark.parametrize("make", [largest_sweep, largest_ke9_load], ids=["sweep", "ke9 load"])
+def test_ctrl_c_stops_a_single_long_calculation(ctrl_c, tmp_path, make):
+    call = make(tmp_path)
+    begin = time.monotonic()
+    assert len(call()) == 99997
+    whole = time.monotonic() - begin
+    sent = ctrl_c(whole / 10)
+    with pytest.raises(KeyboardInterrupt):
+        call()
+    # Uninterruptible, it would end no earlier than the whole calculation.
+    assert time.monotonic() - sent[0] < whole / 2

@@ -108,6 +108,10 @@ MISUSED = {
     "condition out of range": (dict(condition=0), "condition は 1 から 6 です"),
     "step 0": (dict(step=0), "step は 0 より大きい値にしてください"),
     "a list for a number": (dict(nd1=[1e16]), "nd1 は数か数の文字列です"),
+    "condition beyond any C integer": (dict(condition=2**70), "condition は 1 から 6 です（1180591620717411303424 は"),
+    "condition far below 1": (dict(condition=-(2**70)), "condition は 1 から 6 です（-1180591620717411303424 は"),
+    "a text that is no UTF-8": (dict(nd1="1e16\udce9"), "'1e16\udce9' は浮動小数点数ではありません"),
+    "a lone surrogate for a species": (dict(donor="\ud800"), "donor は Sb、P か As です"),
 }
 
 
@@ -131,3 +135,11 @@ def test_to_pandas_names_columns_with_units():
     assert {"evaluations", "imbalance_m3", "ionised_nd1", "boltzmann", "sensitivity_m3",
             "ef_uncertainty_kT", "uncertain"} <= set(frame.columns)
     np.testing.assert_array_equal(frame["n_m3"].to_numpy(), result.n)
+
+
+def test_a_species_the_condition_does_not_use_is_recorded():
+    # As choosing it in the window records it; the batch tool refuses it only when no file
+    # would record it, and a result here may always be saved.
+    result = fermicalc.sweep(condition=1, acceptor="In", end=12, step=1)
+    assert result.inputs["acceptor"] == "In" and result.inputs["donor"] == "Sb"
+    assert fermicalc.sweep(condition=6, end=12, step=1).inputs["donor"] == ""

@@ -13,8 +13,11 @@ EZeroDivide::EZeroDivide() : PlatformError(std::string(kMsgZeroDivide)) {}
 ERangeError::ERangeError(const std::string& property)
     : PlatformError(FormatMessage(kMsgOutOfRange, property)) {}
 
-EFCreateError::EFCreateError(const std::string& fileName, std::string_view reason)
+EFCreateError::EFCreateError(const std::string& fileName, std::string_view reason, int error)
     : PlatformError(FormatMessage(kMsgCannotCreate, fileName) +
-                    (reason.empty() ? std::string() : ": " + std::string(reason))) {}
+                    (reason.empty() ? std::string() : ": " + std::string(reason))),
+      errno_(error) {}
+
+CalculationStopped::CalculationStopped() : CommandFailure(std::string(kMsgCalculationStopped)) {}
 
 }  // namespace fermi

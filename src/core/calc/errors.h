@@ -45,10 +45,23 @@ class ERangeError : public PlatformError {
 };
 
 /// A file that cannot be created; what() names the file, then the reason when one is given
-/// ("ファイル x を作成できません: Permission denied").
+/// ("ファイル x を作成できません: Permission denied"). Errno() is the system's error number
+/// behind the reason, 0 when the reason is none of the system's.
 class EFCreateError : public PlatformError {
   public:
-    explicit EFCreateError(const std::string& fileName, std::string_view reason = {});
+    explicit EFCreateError(const std::string& fileName, std::string_view reason = {},
+                           int error = 0);
+    int Errno() const { return errno_; }
+
+  private:
+    int errno_;
+};
+
+/// A calculation that ended early because its caller asked it to (an interrupt); it has no
+/// result.
+class CalculationStopped : public CommandFailure {
+  public:
+    CalculationStopped();
 };
 
 /// An input the program refuses with a message of its own (sweep too long, damaged file).

@@ -21,6 +21,8 @@ inline constexpr std::string_view kMsgDonor2EnergyNotPositive = "△ＥＤ２は
 inline constexpr std::string_view kMsgAcceptor2EnergyNotPositive = "△ＥＡ２は０以上の値です";
 inline constexpr std::string_view kMsgProgramError = "プログラム上にエラーが発生しました";
 inline constexpr std::string_view kMsgRunFinished = "計算終了しました";
+// A calculation its caller stopped early (an interrupt in the Python module).
+inline constexpr std::string_view kMsgCalculationStopped = "計算を中断しました";
 // A concentration whose value in m^-3 would be infinite: the sweep would show "INF".
 inline constexpr std::string_view kMsgDonor1DensityTooLarge = "ＮＤ１が大きすぎて計算できません";
 inline constexpr std::string_view kMsgDonor2DensityTooLarge = "ＮＤ２が大きすぎて計算できません";

@@ -692,8 +692,13 @@ void RunSweep(TCalcState& s, SweepObserver* observer, unsigned threads, SweepSol
     };
 
     std::atomic<std::size_t> next{0};
+    std::atomic<bool> stopped{false};
     auto work = [&](bool caller) {
         for (std::size_t c = next++; c < chunks; c = next++) {
+            if (observer && observer->StopRequested()) {
+                stopped = true;
+                break;
+            }
             const std::size_t end = std::min(n, (c + 1) * kChunk);
             std::vector<RowTexts>& out = texts[c];
             out.reserve(end - c * kChunk);
@@ -715,6 +720,7 @@ void RunSweep(TCalcState& s, SweepObserver* observer, unsigned threads, SweepSol
         for (unsigned i = 1; i < threads; ++i) pool.emplace_back(work, false);
         work(true);
     }
+    if (stopped) throw CalculationStopped();
     recordSolved();
     if (n > 0) SetWorkingFields(s, last);
     s.Temperature = temps.empty() ? s.TStart : NextTemperature(temps.back(), s.TStep);

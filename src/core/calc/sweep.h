@@ -75,6 +75,9 @@ class SweepObserver {
     virtual void GridRowCountChanged(int rowCount) = 0;
     /// Row r was recorded into the columns (grid row r + 1; progress bar one step on).
     virtual void RowRecorded(int r) = 0;
+    /// Whether the sweep is to end early (an interrupt). Every solving thread asks it
+    /// before each block of 64 temperatures, so it must be safe to call from any thread.
+    virtual bool StopRequested() const { return false; }
 };
 
 /// Records one solved temperature as row ResultCount: copies the working values into the
@@ -88,6 +91,7 @@ enum class SweepSolver { Certified, Plain };
 /// Runs the whole temperature sweep from the record's inputs. Temperatures are solved on
 /// up to `threads` cores (0: all) and recorded in increasing order; afterwards the record's
 /// working fields hold the last temperature's values, exactly as a serial sweep leaves them.
+/// When the observer asks it to stop, it throws CalculationStopped, the rows incomplete.
 void RunSweep(TCalcState& s, SweepObserver* observer = nullptr, unsigned threads = 0,
               SweepSolver solver = SweepSolver::Certified);
 

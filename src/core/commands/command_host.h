@@ -12,6 +12,7 @@
 #include "calc/sweep.h"
 #include "conditions/selection_model.h"
 #include "files/atomic_write.h"
+#include "files/file_errors.h"
 #include "files/result_file.h"
 #include "views/plot_data.h"
 
@@ -39,6 +40,9 @@ class CommandHost {
     virtual void ShowMessage(const Message& message) = 0;
     /// After a file could not be opened: true when the user asks to try again.
     virtual bool AskRetry(std::string_view text) = 0;
+    /// The same question with the failure itself, for a host that reports the system's
+    /// error number too; asks AskRetry with its message.
+    virtual bool AskRetryAfter(const FileOpenError& failure) { return AskRetry(failure.what()); }
     /// The file name chosen in the dialog of `role`, which starts from startName (or from
     /// the name last chosen in it when there is none); nothing on Cancel. Save dialogs ask
     /// before replacing a file.

@@ -101,7 +101,7 @@ auto OpenAndRead(TCalcState& s, CommandHost& host, FileRole role, Read read)
         try {
             return read(*name);
         } catch (const FileOpenError& e) {
-            if (!host.AskRetry(e.what())) return std::nullopt;
+            if (!host.AskRetryAfter(e)) return std::nullopt;
             proposed = *name;
         }
     }

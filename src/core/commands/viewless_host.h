@@ -37,6 +37,9 @@ class UnattendedHost : public ViewlessHost {
 
     /// The first warning or error a command showed, if any.
     const std::optional<std::string>& Failure() const { return failure_; }
+    /// The system's error number behind that failure: a file that could not be opened; 0
+    /// for any other.
+    int FailureErrno() const { return failureErrno_; }
 
     void ShowMessage(const Message& message) override {
         if (message.icon != MessageIcon::Information) Fail(message.text);
@@ -44,6 +47,10 @@ class UnattendedHost : public ViewlessHost {
     bool AskRetry(std::string_view text) override {
         Fail(text);
         return false;
+    }
+    bool AskRetryAfter(const FileOpenError& failure) override {
+        if (!failure_) failureErrno_ = failure.Errno();
+        return AskRetry(failure.what());
     }
     std::optional<int> PlatformId() override { return kPlatformIdNT; }
     RunInputs Inputs() override { return inputs_; }
@@ -66,6 +73,7 @@ class UnattendedHost : public ViewlessHost {
     RunInputs& inputs_;
     SelectionModel& selections_;
     std::optional<std::string> failure_;
+    int failureErrno_ = 0;
 };
 
 }  // namespace fermi

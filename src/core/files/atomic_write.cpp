@@ -29,7 +29,8 @@ namespace {
     throw EFCreateError(path, reason);
 }
 [[noreturn]] void Fail(const std::string& path, int error) {
-    Fail(path, std::strerror(error != 0 ? error : EIO));
+    if (error == 0) error = EIO;
+    throw EFCreateError(path, std::strerror(error), error);
 }
 // The new file cannot be made beside the old one: the reason is the folder's, not the file's.
 [[noreturn]] void FailWithoutTemporary(const std::string& path, int error) {

@@ -33,7 +33,9 @@ FileRefused::FileRefused(std::string_view pattern, std::string fileName, long lo
       fileName_(std::move(fileName)),
       number_(number) {}
 
-FileOpenError::FileOpenError(std::string fileName, std::string_view pattern)
-    : InputRefused(FormatFileMessage(pattern, fileName, 0)), fileName_(std::move(fileName)) {}
+FileOpenError::FileOpenError(std::string fileName, std::string_view pattern, int error)
+    : InputRefused(FormatFileMessage(pattern, fileName, 0)),
+      fileName_(std::move(fileName)),
+      errno_(error) {}
 
 }  // namespace fermi

@@ -24,14 +24,18 @@ class FileRefused : public InputRefused {
 };
 
 /// A file chosen for a load that cannot be opened: kMsgCannotOpen, or another message with
-/// the file name in place of its %s.
+/// the file name in place of its %s. Errno() is the system's error number of the failure,
+/// 0 when the file opened but is of a kind no load reads.
 class FileOpenError : public InputRefused {
   public:
-    explicit FileOpenError(std::string fileName, std::string_view pattern = kMsgCannotOpen);
+    explicit FileOpenError(std::string fileName, std::string_view pattern = kMsgCannotOpen,
+                           int error = 0);
     const std::string& FileName() const { return fileName_; }
+    int Errno() const { return errno_; }
 
   private:
     std::string fileName_;
+    int errno_;
 };
 
 /// Fills the pattern in one pass: "%s" becomes the file name and "%d" the number, and

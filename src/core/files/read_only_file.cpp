@@ -14,15 +14,15 @@ namespace fermi {
 
 ReadOnlyFile::ReadOnlyFile(const std::string& path) : path_(path) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd_ < 0) throw FileOpenError(path);
+    if (fd_ < 0) throw FileOpenError(path, kMsgCannotOpen, errno);
     struct stat st {};
     const bool known = ::fstat(fd_, &st) == 0;
     if (!known || !S_ISREG(st.st_mode)) {
         ::close(fd_);
         fd_ = -1;
         // A folder keeps the message of a file that cannot be opened, as it always had.
-        throw FileOpenError(path,
-                            known && !S_ISDIR(st.st_mode) ? kMsgNotRegularFile : kMsgCannotOpen);
+        if (known && S_ISDIR(st.st_mode)) throw FileOpenError(path, kMsgCannotOpen, EISDIR);
+        throw FileOpenError(path, known ? kMsgNotRegularFile : kMsgCannotOpen);
     }
     setg(buffer_.data(), buffer_.data(), buffer_.data());
 }
@@ -37,7 +37,7 @@ ReadOnlyFile::int_type ReadOnlyFile::underflow() {
     do {
         n = ::read(fd_, buffer_.data(), buffer_.size());
     } while (n < 0 && errno == EINTR);
-    if (n < 0) throw FileOpenError(path_);
+    if (n < 0) throw FileOpenError(path_, kMsgCannotOpen, errno);
     if (n == 0) return traits_type::eof();
     setg(buffer_.data(), buffer_.data(), buffer_.data() + n);
     return traits_type::to_int_type(*gptr());
