@@ -84,6 +84,7 @@ struct RowArrays {
     std::vector<double> sensitivity;       // m^-3
     std::vector<double> fermiUncertainty;  // kT
     std::vector<std::uint8_t> uncertain;
+    std::vector<std::uint8_t> uncertaintyCapped;  // fermiUncertainty is Eg/kT
 };
 
 /// The rows of the text export as numbers (1000 / T as the charts compute it).
