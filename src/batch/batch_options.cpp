@@ -401,7 +401,9 @@ in cm^-3):
                   intrinsic (from where sqrt(n p) reaches the net doping), each with
                   its boundary temperatures, interpolated between the rows, or "not
                   reached" with the side of the range it lies on; none when the net
-                  doping is 0
+                  doping is 0. The rows' temperatures are those swept (a step finer
+                  than 0.1 K repeats the texts); a loaded .kek result keeps only its
+                  one-decimal texts, so with a finer step it has none and says so
   --fit           the activation energy of the freeze-out rows: least-squares lines
                   of ln(n T^-3/4) (uncompensated, slope dE/2) and ln(n T^-3/2)
                   (compensated, slope dE) against 1/T, p for an acceptor-dominated
