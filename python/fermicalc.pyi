@@ -24,10 +24,10 @@ class Result:
 
     @property
     def T(self) -> npt.NDArray[np.float64]:
-        """Temperature of each row (K)."""
+        """Temperature of each row (K), as its text holds it (one decimal)."""
     @property
     def inverse_T(self) -> npt.NDArray[np.float64]:
-        """1000 / T of each row (1000/K), as the charts draw it."""
+        """1000 / T of each row (1000/K), T as its text holds it."""
     @property
     def Ef(self) -> npt.NDArray[np.float64]:
         """Fermi level of each row (eV above the valence-band edge Ev)."""

@@ -359,9 +359,11 @@ PYBIND11_MODULE(fermicalc, m) {
             },
             doc);
     };
-    array("T", &RowArrays::T, nullptr, "Temperature of each row (K).");
+    array("T", &RowArrays::T, nullptr,
+          "Temperature of each row (K), as its text holds it (one decimal: a step finer than "
+          "0.1 K repeats it).");
     array("inverse_T", &RowArrays::inverseT, nullptr,
-          "1000 / T of each row (1000/K), as the charts draw it.");
+          "1000 / T of each row (1000/K), T as its text holds it.");
     array("Ef", &RowArrays::Ef, nullptr,
           "Fermi level of each row (eV above the valence-band edge Ev).");
     array("n", &RowArrays::n, nullptr, "Electron density of each row (m^-3).");
