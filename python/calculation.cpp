@@ -228,6 +228,7 @@ RowArrays ArraysOf(const TCalcState& s) {
         a.sensitivity.push_back(d.Sensitivity);
         a.fermiUncertainty.push_back(d.FermiUncertainty);
         a.uncertain.push_back(d.Uncertain);
+        a.uncertaintyCapped.push_back(d.UncertaintyCapped);
     }
     return a;
 }
@@ -254,7 +255,8 @@ std::vector<ScanRows> Scan(const std::vector<ScanPoint>& points, std::optional<d
             std::optional<std::size_t> nearest;
             double distance = INFINITY;
             for (std::size_t k = 0; k < static_cast<std::size_t>(rows); ++k) {
-                const double d = std::fabs(StrToFloat(s.TemperatureColumn.Element(k)) - *at);
+                // As swept: a step finer than 0.1 K repeats the one-decimal texts.
+                const double d = std::fabs(s.SweptTemperatures.at(k) - *at);
                 if (d < distance) {
                     distance = d;
                     nearest = k;

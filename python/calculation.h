@@ -93,9 +93,10 @@ struct RowArrays {
     std::vector<double> sensitivity;       // m^-3
     std::vector<double> fermiUncertainty;  // kT
     std::vector<std::uint8_t> uncertain;
+    std::vector<std::uint8_t> uncertaintyCapped;  // fermiUncertainty is Eg/kT
 };
 
-/// The rows of the text export as numbers (1000 / T as the charts compute it).
+/// The rows of the text export as numbers, exactly the doubles of their texts.
 RowArrays ArraysOf(const TCalcState& s);
 
 // One scan: the points' inputs and, per point, its rows or the row nearest `at`.

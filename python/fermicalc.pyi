@@ -30,10 +30,10 @@ class Result:
 
     @property
     def T(self) -> npt.NDArray[np.float64]:
-        """Temperature of each row (K)."""
+        """Temperature of each row (K), as its text holds it (one decimal)."""
     @property
     def inverse_T(self) -> npt.NDArray[np.float64]:
-        """1000 / T of each row (1000/K), as the charts draw it."""
+        """1000 / T of each row (1000/K), T as its text holds it."""
     @property
     def Ef(self) -> npt.NDArray[np.float64]:
         """Fermi level of each row (eV above the valence-band edge Ev)."""
@@ -66,16 +66,22 @@ class Result:
         """kT times the charge balance's slope in Ef per row (m^-3); None for a loaded .kek."""
     @property
     def ef_uncertainty(self) -> Optional[npt.NDArray[np.float64]]:
-        """How far Ef may lie from the balance's root per row (kT); None for a loaded .kek."""
+        """A bound on how far Ef lies from the balance's root per row (kT), at most Eg/kT."""
     @property
     def uncertain(self) -> Optional[npt.NDArray[np.bool_]]:
         """Whether ef_uncertainty is above 0.001 kT per row; None for a loaded .kek result."""
+    @property
+    def ef_uncertainty_capped(self) -> Optional[npt.NDArray[np.bool_]]:
+        """Whether ef_uncertainty is Eg/kT because no smaller bound is known per row."""
     @property
     def has_diagnostics(self) -> bool:
         """False for a loaded .kek result, which keeps no diagnostics."""
     @property
     def verdict(self) -> tuple[str, str]:
         """The majority carrier and the conduction type: ('電子', 'n型') or ('正孔', 'p型')."""
+    @property
+    def verdict_note(self) -> Optional[str]:
+        """The note beside a verdict that rounding decided; None when there is nothing to say."""
     @property
     def recorded_rows(self) -> int:
         """Rows the sweep recorded; the text export (and the arrays) may hold fewer."""

@@ -283,6 +283,7 @@ py::dict ResultColumns(const py::object& self) {
     c["sensitivity_m3"] = View(r.sensitivity, self);
     c["ef_uncertainty_kT"] = View(r.fermiUncertainty, self);
     c["uncertain"] = View(r.uncertain, self, "bool");
+    c["ef_uncertainty_capped"] = View(r.uncertaintyCapped, self, "bool");
     return c;
 }
 
@@ -505,9 +506,11 @@ def _file_error(message, number, filename):
             },
             doc);
     };
-    array("T", &RowArrays::T, nullptr, "Temperature of each row (K).");
+    array("T", &RowArrays::T, nullptr,
+          "Temperature of each row (K), as its text holds it (one decimal: a step finer than "
+          "0.1 K repeats it).");
     array("inverse_T", &RowArrays::inverseT, nullptr,
-          "1000 / T of each row (1000/K), as the charts draw it.");
+          "1000 / T of each row (1000/K), T as its text holds it.");
     array("Ef", &RowArrays::Ef, nullptr,
           "Fermi level of each row (eV above the valence-band edge Ev).");
     array("n", &RowArrays::n, nullptr, "Electron density of each row (m^-3).");
@@ -550,11 +553,16 @@ def _file_error(message, number, filename):
                "f) of each dopant, f its ionised fraction; None for a loaded .kek result.");
     diagnostic("ef_uncertainty", &RowArrays::fermiUncertainty, nullptr,
                "How far the Fermi level may lie from the charge balance's root per row, in "
-               "kT (the densities are uncertain by the same fraction); None for a loaded .kek "
-               "result.");
+               "kT: a bound (the densities are uncertain by the same fraction), capped at "
+               "Eg/kT where nothing smaller is known (see ef_uncertainty_capped); None for a "
+               "loaded .kek result.");
     diagnostic("uncertain", &RowArrays::uncertain, "bool",
-               "Whether ef_uncertainty is above 0.001 kT (or not a number), so that the "
-               "densities may be off by more than 0.1 %; None for a loaded .kek result.");
+               "Whether ef_uncertainty is above 0.001 kT, so that the densities may be off by "
+               "more than 0.1 %; None for a loaded .kek result.");
+    diagnostic("ef_uncertainty_capped", &RowArrays::uncertaintyCapped, "bool",
+               "Whether ef_uncertainty is Eg/kT because no smaller bound is known (the "
+               "tolerance leaves the Fermi level anywhere in the gap); None for a loaded .kek "
+               "result.");
     result
         .def_property_readonly(
             "has_diagnostics", [](const Result& r) { return r.rows.hasDiagnostics; },
@@ -567,6 +575,16 @@ def _file_error(message, number, filename):
             },
             "The majority carrier and the conduction type, as the window shows them "
             "(('電子', 'n型') or ('正孔', 'p型')).")
+        .def_property_readonly(
+            "verdict_note",
+            [](const Result& r) -> py::object {
+                const std::string_view note = fermi::VerdictNote(r.calc.verdict.doubt);
+                if (note.empty()) return py::none();
+                return py::str(std::string(note));
+            },
+            "The note the window shows beside a verdict that rounding decided (the net "
+            "doping is 0, or |n - p| at the last row is within the charge tolerance of "
+            "1e8 m^-3); None when there is nothing to say.")
         .def_property_readonly(
             "recorded_rows", [](const Result& r) { return r.calc.recordedRows; },
             "Rows the sweep recorded; the text export (and the arrays) may hold fewer.")

@@ -126,7 +126,14 @@ void RegimesText(std::ostream& out, const RegimeAnalysis& a, const DensityUnit& 
             out << "regimes: none: the result has no rows\n";
             return;
         case RegimeStatus::Unreadable:
-            out << "regimes: none: the rows are not numbers rising in temperature\n";
+            if (a.curve == CurveStatus::StepFinerThanTexts) {
+                out << "regimes: none: the step " << FloatToStr(a.textStep)
+                    << " K is finer than the 0.1 K of the temperature texts, the only "
+                       "temperatures a .kek result keeps (load a .ke9 file to calculate "
+                       "again)\n";
+            } else {
+                out << "regimes: none: the rows are not numbers rising in temperature\n";
+            }
             return;
         case RegimeStatus::NetDopingZero:
             out << "regimes: none: the net doping |ND - NA| is 0 (donors and acceptors equal, "
@@ -158,7 +165,11 @@ void RegimesText(std::ostream& out, const RegimeAnalysis& a, const DensityUnit& 
 }
 
 void RegimesJson(std::ostream& out, const RegimeAnalysis& a, const DensityUnit& u) {
-    out << "{\"status\": " << Quoted(StatusKey(a.status));
+    const bool finerStep =
+        a.status == RegimeStatus::Unreadable && a.curve == CurveStatus::StepFinerThanTexts;
+    out << "{\"status\": "
+        << Quoted(finerStep ? "step finer than the temperature texts" : StatusKey(a.status));
+    if (finerStep) out << ", \"step_K\": " << Json(a.textStep);
     if (a.status == RegimeStatus::Found || a.status == RegimeStatus::NetDopingZero) {
         out << ", \"" << u.Key("net_doping") << "\": " << Json(u.Of(a.netDoping));
     }
@@ -332,7 +343,7 @@ void ModelJson(std::ostream& out, const Findings& f, const DensityUnit& u) {
 }  // namespace
 
 void WriteAnalysis(std::ostream& out, const TCalcState& s, RecordedUnit unit,
-                   const AnalysisChoice& choice, std::string_view carrier, std::string_view type) {
+                   const AnalysisChoice& choice, const Verdict& verdict) {
     const Findings f = Analyse(s, unit, choice);
     const DensityUnit u{choice.densityCm3};
     if (choice.format != Format::Json) {
@@ -341,7 +352,10 @@ void WriteAnalysis(std::ostream& out, const TCalcState& s, RecordedUnit unit,
         if (choice.model) ModelText(out, f, u);
         return;
     }
-    out << "{\"verdict\": {\"carrier\": \"" << carrier << "\", \"type\": \"" << type << "\"}";
+    const std::string_view note = VerdictNote(verdict.doubt);
+    out << "{\"verdict\": {\"carrier\": " << Quoted(verdict.carrier)
+        << ", \"type\": " << Quoted(verdict.type)
+        << ", \"note\": " << (note.empty() ? std::string("null") : Quoted(note)) << '}';
     if (choice.regimes) {
         out << ",\n \"regimes\": ";
         RegimesJson(out, f.regimes, u);

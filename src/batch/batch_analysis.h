@@ -23,8 +23,9 @@ struct AnalysisChoice {
 
 /// Prints the analyses asked for of the record's result, whose concentrations are in
 /// `unit`. Text: one labelled line per finding, in English like the summary on standard
-/// error; json: one object with a member per analysis, every field named with its unit.
+/// error; json: one object with the verdict (and its note) and a member per analysis,
+/// every field named with its unit, null for a value that is not a finite number.
 void WriteAnalysis(std::ostream& out, const TCalcState& s, RecordedUnit unit,
-                   const AnalysisChoice& choice, std::string_view carrier, std::string_view type);
+                   const AnalysisChoice& choice, const Verdict& verdict);
 
 }  // namespace fermi::batch

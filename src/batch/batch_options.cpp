@@ -332,7 +332,9 @@ std::string UsageText() {
 Runs the carrier calculation of fermicalc without a window, or loads a result file, and
 prints the rows that the text export writes ("T Ef n p", single spaces, one row a line:
 T in K, Ef in eV above the valence-band edge Ev, n and p in m^-3) to standard output,
-or writes the files asked for; the verdict and the row counts go to standard error.
+or writes the files asked for; the verdict and the row counts go to standard error,
+with a note ("verdict note: ...") when rounding decided the verdict: the net doping is
+0, or |n - p| at the last row is within the charge tolerance (1e8 m^-3).
 With no options it runs the window's start-up calculation: condition 1
 (one donor, Sb, 39 meV, 1e16 cm^-3), 10 K to 700 K by 0.1 K. Each option is given
 at most once, and the flags (--all-rows, --diagnostics, ...) take no value.
@@ -397,14 +399,18 @@ Output:
                   fraction of Nd1, Nd2, Na1, Na2 ("-" for a dopant not in use) and the
                   evaluations actually computed (the others were certain in advance),
                   the balance's sensitivity n + p + sum N f (1 - f) (m^-3), the Fermi
-                  level's uncertainty in kT (the tolerance over the sensitivity; the
-                  densities are uncertain by the same fraction) and whether it exceeds
-                  1e-3 kT; a loaded .kek result has none. The rows whose uncertainty
+                  level's uncertainty in kT, a bound (u = the tolerance over the
+                  sensitivity gives -ln(1 - u); the densities are uncertain by the same
+                  fraction), whether it exceeds 1e-3 kT and, last
+                  (ef_uncertainty_capped), whether it is capped at Eg/kT: where u
+                  reaches 1 nothing smaller than the gap is known, in which the Fermi
+                  level lies; a loaded .kek result has none. The rows whose uncertainty
                   exceeds 1e-3 kT or that leave the Boltzmann range are named by
                   temperature on standard error
   --format F      text (default: the text export's rows, no header), csv (a header
                   row: T_K,Ef_eV_above_Ev,n_m3,p_m3[,evaluations,imbalance_m3,...]) or
-                  json (verdict and rows with the same field names)
+                  json (verdict with its note or null, and rows with the same field
+                  names; null for a value that is not a finite number)
   --density-unit U  m3 (default) or cm3: the densities of csv and json rows (n, p and
                   the imbalance and sensitivity) in m^-3 or cm^-3 (n_cm3, p_cm3,
                   imbalance_cm3, sensitivity_cm3); the
@@ -429,7 +435,9 @@ in cm^-3):
                   intrinsic (from where sqrt(n p) reaches the net doping), each with
                   its boundary temperatures, interpolated between the rows, or "not
                   reached" with the side of the range it lies on; none when the net
-                  doping is 0
+                  doping is 0. The rows' temperatures are those swept (a step finer
+                  than 0.1 K repeats the texts); a loaded .kek result keeps only its
+                  one-decimal texts, so with a finer step it has none and says so
   --fit           the activation energy of the freeze-out rows: least-squares lines
                   of ln(n T^-3/4) (uncompensated, slope dE/2) and ln(n T^-3/2)
                   (compensated, slope dE) against 1/T, p for an acceptor-dominated

@@ -20,13 +20,14 @@ std::array<std::string, 4> RowFields(bool cm3) {
     const std::string unit = cm3 ? "_cm3" : "_m3";
     return {"T_K", "Ef_eV_above_Ev", "n" + unit, "p" + unit};
 }
-std::array<std::string, 12> DiagnosticFields(bool cm3) {
+std::array<std::string, 13> DiagnosticFields(bool cm3) {
     const std::string unit = cm3 ? "_cm3" : "_m3";
-    return {"evaluations",       "imbalance" + unit,   "converged",         "boltzmann",
-            "ionised_nd1",       "ionised_nd2",        "ionised_na1",       "ionised_na2",
-            "exact_evaluations", "sensitivity" + unit, "ef_uncertainty_kT", "uncertain"};
+    return {"evaluations",          "imbalance" + unit,   "converged",         "boltzmann",
+            "ionised_nd1",          "ionised_nd2",        "ionised_na1",       "ionised_na2",
+            "exact_evaluations",    "sensitivity" + unit, "ef_uncertainty_kT", "uncertain",
+            "ef_uncertainty_capped"};
 }
-constexpr std::size_t kDiagnosticCount = 12;
+constexpr std::size_t kDiagnosticCount = 13;
 // The fields that are densities, printed in the unit chosen.
 constexpr std::array<std::size_t, 2> kDiagnosticDensities{1, 9};
 
@@ -59,7 +60,15 @@ std::array<std::string, kDiagnosticCount> DiagnosticTexts(const TCalcState& s, s
     t[9] = FloatToStr(d.Sensitivity);
     t[10] = FloatToStr(d.FermiUncertainty);
     t[11] = d.Uncertain ? yes : no;
+    t[12] = d.UncertaintyCapped ? yes : no;
     return t;
+}
+
+// A number of the rows in json: null for a text that is not a finite number (INF, NAN),
+// which no json reader takes.
+std::string JsonNumber(const std::string& text) {
+    double v = 0;
+    return TryStrToFloat(text, v) ? text : "null";
 }
 
 std::array<std::string, 4> RowTexts(const TCalcState& s, std::size_t i, bool cm3 = false) {
@@ -81,10 +90,19 @@ std::string JsonString(std::string_view text) {
     return out + '"';
 }
 
+// The verdict's members: the carrier, the type and the note beside a verdict that
+// rounding decided (null when there is none).
+std::string JsonVerdict(const Verdict& verdict) {
+    const std::string_view note = VerdictNote(verdict.doubt);
+    return "{\"carrier\": " + JsonString(verdict.carrier) +
+           ", \"type\": " + JsonString(verdict.type) +
+           ", \"note\": " + (note.empty() ? "null" : JsonString(note)) + "}";
+}
+
 }  // namespace
 
 void WriteRows(std::ostream& out, const TCalcState& s, const OutputChoice& choice,
-               std::string_view carrier, std::string_view type) {
+               const Verdict& verdict) {
     const int rows = choice.allRows ? s.ColumnRows() : std::min(s.ResultCount, s.ColumnRows());
     switch (choice.format) {
         case Format::Text:
@@ -125,8 +143,7 @@ void WriteRows(std::ostream& out, const TCalcState& s, const OutputChoice& choic
         case Format::Json: {
             const auto rowFields = RowFields(choice.densityCm3);
             const auto diagnosticFields = DiagnosticFields(choice.densityCm3);
-            out << "{\"verdict\": {\"carrier\": " << JsonString(carrier)
-                << ", \"type\": " << JsonString(type) << "},\n \"diagnostics\": "
+            out << "{\"verdict\": " << JsonVerdict(verdict) << ",\n \"diagnostics\": "
                 << (choice.diagnostics ? (s.Diagnostics.empty() ? "\"absent\"" : "\"present\"")
                                        : "\"not requested\"")
                 << ",\n \"rows\": [";
@@ -135,7 +152,7 @@ void WriteRows(std::ostream& out, const TCalcState& s, const OutputChoice& choic
                 const auto row = RowTexts(s, i, choice.densityCm3);
                 out << (r ? ",\n  {" : "\n  {");
                 for (std::size_t k = 0; k < 4; ++k) {
-                    out << (k ? ", " : "") << '"' << rowFields[k] << "\": " << row[k];
+                    out << (k ? ", " : "") << '"' << rowFields[k] << "\": " << JsonNumber(row[k]);
                 }
                 if (choice.diagnostics) {
                     auto d = DiagnosticTexts(s, i, "null", "true", "false");
@@ -143,7 +160,9 @@ void WriteRows(std::ostream& out, const TCalcState& s, const OutputChoice& choic
                         if (choice.densityCm3 && d[k] != "null") d[k] = PerCubicCentimetre(d[k]);
                     }
                     for (std::size_t k = 0; k < d.size(); ++k) {
-                        out << ", \"" << diagnosticFields[k] << "\": " << d[k];
+                        const bool flag = d[k] == "true" || d[k] == "false";
+                        out << ", \"" << diagnosticFields[k]
+                            << "\": " << (flag ? d[k] : JsonNumber(d[k]));
                     }
                 }
                 out << '}';
@@ -188,7 +207,7 @@ void WriteReferenceRows(std::ostream& out, const ReferenceResult& r, int rows,
         const auto t = texts(static_cast<std::size_t>(row));
         out << (row ? ",\n  {" : "\n  {");
         for (std::size_t k = 0; k < t.size(); ++k) {
-            out << (k ? ", " : "") << '"' << fields[k] << "\": " << t[k];
+            out << (k ? ", " : "") << '"' << fields[k] << "\": " << JsonNumber(t[k]);
         }
         out << '}';
     }

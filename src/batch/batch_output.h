@@ -5,6 +5,7 @@
 
 #include "calc/calc_state.h"
 #include "calc/reference_solver.h"
+#include "calc/run_inputs.h"
 
 namespace fermi::batch {
 
@@ -20,10 +21,11 @@ struct OutputChoice {
 
 /// Prints the rows. Text: the text export's rows ("T Ef n p"), diagnostics appended as
 /// further space-separated columns ("-" where none). Csv: a header row, then one row a
-/// line. Json: an object with the verdict and an array of named rows. Csv and json name
-/// every field with its unit (T_K, Ef_eV_above_Ev, n_m3 or n_cm3, ...).
+/// line. Json: an object with the verdict (and its note) and an array of named rows, null
+/// for a value that is not a finite number. Csv and json name every field with its unit
+/// (T_K, Ef_eV_above_Ev, n_m3 or n_cm3, ...).
 void WriteRows(std::ostream& out, const TCalcState& s, const OutputChoice& choice,
-               std::string_view carrier, std::string_view type);
+               const Verdict& verdict);
 
 /// Prints the first `rows` rows of a reference solution: text (space separated, no
 /// header), csv (a header of unit-named fields) or json (statistics, label and rows).

@@ -194,10 +194,10 @@ int Run(const Options& given, TCalcState& s, std::ostream& out, std::ostream& er
             // A load leaves the concentrations in cm^-3, as they were typed; a Run in m^-3.
             WriteAnalysis(out, s,
                           o.load ? RecordedUnit::PerCubicCentimetre : RecordedUnit::PerCubicMetre,
-                          analysis, v.carrier, v.type);
+                          analysis, v);
             FlushOrThrow(out, "標準出力");
         } else if (!writesFiles) {
-            WriteRows(out, s, choice, v.carrier, v.type);
+            WriteRows(out, s, choice, v);
             FlushOrThrow(out, "標準出力");
         }
         // In the order the options are listed; a refused save ends the tool there, before
@@ -231,8 +231,11 @@ int Run(const Options& given, TCalcState& s, std::ostream& out, std::ostream& er
                 << " K で終わり、--to まで届いていません（テキストエクスポートの行です）。記録した "
                 << recorded << " 行すべては --all-rows で出力できます\n";
         }
-        err << "verdict: " << v.carrier << ' ' << v.type << '\n'
-            << "rows recorded: " << recorded << ", rows exported: " << s.ResultCount << '\n';
+        err << "verdict: " << v.carrier << ' ' << v.type << '\n';
+        if (const std::string_view note = VerdictNote(v.doubt); !note.empty()) {
+            err << "verdict note: " << note << '\n';
+        }
+        err << "rows recorded: " << recorded << ", rows exported: " << s.ResultCount << '\n';
         return 0;
     } catch (const CommandFailure& e) {
         err << e.what() << '\n';

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,12 +14,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 
 #include "batch_files.h"
 #include "batch_options.h"
+#include "batch_output.h"
 #include "batch_run.h"
 #include "calc/errors.h"
 #include "calc/messages.h"
@@ -494,14 +497,14 @@ TEST(BatchFormats, csv_and_json_name_the_fields_of_the_same_rows) {
     };
     EXPECT_EQ(with({}),
               "300.0 0.9186616606 9.96855152148887E21 3828560976.73463 51 99404800 1 1 "
-              "0.996855152148494 - - - 11 9.99990109932767E21 1.43865217935574E-14 0\n");
+              "0.996855152148494 - - - 11 9.99990109932767E21 1.43865217935576E-14 0 0\n");
     EXPECT_EQ(with({"--format", "csv"}),
               "T_K,Ef_eV_above_Ev,n_m3,p_m3,evaluations,imbalance_m3,converged,boltzmann,ionised_"
               "nd1,ionised_nd2,"
               "ionised_na1,ionised_na2,exact_evaluations,sensitivity_m3,ef_uncertainty_kT,"
-              "uncertain\n"
+              "uncertain,ef_uncertainty_capped\n"
               "300.0,0.9186616606,9.96855152148887E21,3828560976.73463,51,99404800,true,true,"
-              "0.996855152148494,,,,11,9.99990109932767E21,1.43865217935574E-14,false\n");
+              "0.996855152148494,,,,11,9.99990109932767E21,1.43865217935576E-14,false,false\n");
     const std::string json = with({"--format", "json"});
     EXPECT_NE(json.find("\"carrier\": \"電子\""), std::string::npos);
     EXPECT_NE(json.find("{\"T_K\": 300.0, \"Ef_eV_above_Ev\": 0.9186616606, "
@@ -510,6 +513,207 @@ TEST(BatchFormats, csv_and_json_name_the_fields_of_the_same_rows) {
               std::string::npos)
         << json;
     EXPECT_NE(json.find("\"ionised_nd2\": null"), std::string::npos);
+}
+
+// Whether a text is one json value and nothing else (RFC 8259: no INF, NAN or other bare
+// word but true, false and null).
+class JsonChecker {
+  public:
+    static bool Valid(std::string_view text) {
+        JsonChecker c{text};
+        return c.Value() && (c.Space(), c.at_ == text.size());
+    }
+
+  private:
+    explicit JsonChecker(std::string_view t) : t_(t) {}
+    void Space() {
+        while (at_ < t_.size() && std::strchr(" \t\n\r", t_[at_])) ++at_;
+    }
+    bool Eat(char c) {
+        Space();
+        if (at_ < t_.size() && t_[at_] == c) return ++at_, true;
+        return false;
+    }
+    bool Word(std::string_view w) {
+        if (t_.substr(at_, w.size()) != w) return false;
+        at_ += w.size();
+        return true;
+    }
+    bool Digits() {
+        const std::size_t from = at_;
+        while (at_ < t_.size() && std::isdigit(static_cast<unsigned char>(t_[at_]))) ++at_;
+        return at_ > from;
+    }
+    bool Number() {
+        if (at_ < t_.size() && t_[at_] == '-') ++at_;
+        if (at_ < t_.size() && t_[at_] == '0') {
+            ++at_;
+        } else if (!Digits()) {
+            return false;
+        }
+        if (at_ < t_.size() && t_[at_] == '.' && (++at_, !Digits())) return false;
+        if (at_ < t_.size() && (t_[at_] == 'e' || t_[at_] == 'E')) {
+            ++at_;
+            if (at_ < t_.size() && (t_[at_] == '+' || t_[at_] == '-')) ++at_;
+            if (!Digits()) return false;
+        }
+        return true;
+    }
+    bool String() {
+        if (!Eat('"')) return false;
+        while (at_ < t_.size() && t_[at_] != '"') {
+            if (static_cast<unsigned char>(t_[at_]) < 0x20) return false;
+            at_ += t_[at_] == '\\' ? 2 : 1;
+        }
+        return Eat('"');
+    }
+    template <typename Member>
+    bool Sequence(char close, Member member) {
+        if (Eat(close)) return true;
+        do {
+            if (!member()) return false;
+        } while (Eat(','));
+        return Eat(close);
+    }
+    bool Value() {
+        Space();
+        if (at_ >= t_.size()) return false;
+        switch (t_[at_]) {
+            case '{':
+                ++at_;
+                return Sequence('}', [this] { return String() && Eat(':') && Value(); });
+            case '[':
+                ++at_;
+                return Sequence(']', [this] { return Value(); });
+            case '"':
+                return String();
+            default:
+                return Word("true") || Word("false") || Word("null") || Number();
+        }
+    }
+    std::string_view t_;
+    std::size_t at_ = 0;
+};
+
+TEST(BatchFormats, json_checker_refuses_what_json_readers_refuse) {
+    EXPECT_TRUE(JsonChecker::Valid("{\"a\": [1, -0.5, 2E16, 1e-5, null, true, \"x\"]}"));
+    for (const char* bad : {"{\"a\": INF}", "{\"a\": NAN}", "{\"a\": -INF}", "[.5]", "[1,]",
+                            "{\"a\": 1} x", "[Infinity]"}) {
+        EXPECT_FALSE(JsonChecker::Valid(bad)) << bad;
+    }
+}
+
+// Every json output writes null for a value that is not a finite number: the rows, the
+// diagnostics, the reference rows, the analyses.
+TEST(BatchFormats, json_writes_null_for_every_value_that_is_not_a_finite_number) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    TCalcState s;
+    std::ostringstream rows, summary;
+    ASSERT_EQ(batch::Run(ParseOptions({"--to", "12", "--step", "1"}), s, rows, summary), 0);
+    // Values no Run records, as a damaged record could hold them.
+    s.ElectronColumn.Element(0) = "INF";
+    s.HoleColumn.Element(1) = "NAN";
+    s.Diagnostics[0].ChargeImbalance = kInf;
+    s.Diagnostics[0].Sensitivity = -kInf;
+    s.Diagnostics[0].FermiUncertainty = kNaN;
+    s.Diagnostics[1].IonisedFraction[0] = kInf;
+    for (bool cm3 : {false, true}) {
+        std::ostringstream out;
+        WriteRows(out, s, OutputChoice{Format::Json, true, true, cm3}, MajorityCarrier(s));
+        const std::string json = out.str();
+        EXPECT_TRUE(JsonChecker::Valid(json)) << json;
+        EXPECT_EQ(json.find("INF"), std::string::npos) << json;
+        EXPECT_EQ(json.find("NAN"), std::string::npos) << json;
+        EXPECT_NE(json.find(cm3 ? "\"n_cm3\": null" : "\"n_m3\": null"), std::string::npos);
+        EXPECT_NE(json.find("\"ef_uncertainty_kT\": null"), std::string::npos);
+    }
+    ReferenceResult r;
+    r.Temperature = {10, kInf};
+    r.InverseTemperature = {100, 0};
+    r.FermiLevel = {kNaN, 1};
+    r.ElectronDensity = {kInf, 1};
+    r.HoleDensity = {0, -kInf};
+    std::ostringstream reference;
+    WriteReferenceRows(reference, r, 2, OutputChoice{Format::Json});
+    EXPECT_TRUE(JsonChecker::Valid(reference.str())) << reference.str();
+    EXPECT_EQ(reference.str().find("INF"), std::string::npos) << reference.str();
+    // The analyses of a real run in every form, and a load's rows without diagnostics.
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--regimes", "--fit", "--model", "--format", "json"},
+             {"--nd1", "1e15", "--na1", "1e15", "--ea1", "45", "--regimes", "--fit", "--format",
+              "json"},
+             {"--nd1", "1e-30", "--from", "1", "--to", "3", "--step", "1", "--format", "json",
+              "--diagnostics"},
+             {"--from", "300", "--to", "301", "--reference", "fermi-dirac", "--format", "json"}}) {
+        const std::string json = Output(args);
+        EXPECT_TRUE(JsonChecker::Valid(json)) << args[0] << ":\n" << json;
+    }
+}
+
+TEST(BatchFormats, diagnostics_end_each_row_with_whether_the_uncertainty_is_capped) {
+    // Phosphorus in deep freeze-out: at 5 K the tolerance leaves Ef anywhere in the gap, so
+    // the bound is Eg/kT; at 8 K it is a number.
+    const std::string csv = Output({"--donor", "P", "--from", "5", "--to", "8", "--step", "3",
+                                    "--all-rows", "--diagnostics", "--format", "csv"});
+    std::istringstream lines(csv);
+    std::string header, at5, at8;
+    std::getline(lines, header);
+    std::getline(lines, at5);
+    std::getline(lines, at8);
+    EXPECT_EQ(header.substr(header.rfind(',')), ",ef_uncertainty_capped");
+    EXPECT_EQ(at5.substr(at5.rfind(',')), ",true");
+    EXPECT_EQ(at8.substr(at8.rfind(',')), ",false");
+    // Eg/kT at 5 K: 1.17 - 4.73e-4 * 25 / 641 eV over 1.381e-23 * 5 / 1.602e-19 eV.
+    const std::string u5 = at5.substr(0, at5.rfind(','));
+    const double capped = std::stod(u5.substr(u5.rfind(',', u5.rfind(',') - 1) + 1));
+    EXPECT_NEAR(capped, (1.17 - 4.73e-4 * 25 / 641) / (1.381e-23 * 5 / 1.602e-19), 1e-6);
+}
+
+// A verdict that rounding decided carries its note: on standard error beside "verdict:",
+// and in the json verdict; the start-up run has none.
+TEST(BatchRun, notes_a_verdict_that_rounding_decided) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string_view note;
+    };
+    const std::vector<Case> cases{
+        {"exact_compensation",
+         {"--nd1", "1e15", "--na1", "1e15", "--ea1", "45", "--to", "20", "--step", "1"},
+         kVerdictNoteNetDopingZero},
+        {"intrinsic_silicon",
+         {"--nd1", "0", "--to", "20", "--step", "1"},
+         kVerdictNoteNetDopingZero},
+        {"a_trace_of_donors",
+         {"--nd1", "1e-30", "--from", "1", "--to", "3", "--step", "1"},
+         kVerdictNoteWithinTolerance},
+        {"start_up_run", {}, {}},
+    };
+    for (const Case& c : cases) {
+        for (bool json : {false, true}) {
+            std::vector<std::string> args = c.args;
+            if (json) args.insert(args.end(), {"--format", "json"});
+            TCalcState s;
+            std::ostringstream out, err;
+            ASSERT_EQ(batch::Run(ParseOptions(args), s, out, err), 0) << c.name;
+            const std::size_t verdict = err.str().find("verdict: ");
+            ASSERT_NE(verdict, std::string::npos) << c.name;
+            const std::string after = err.str().substr(err.str().find('\n', verdict) + 1);
+            if (c.note.empty()) {
+                EXPECT_EQ(err.str().find("verdict note"), std::string::npos) << c.name;
+            } else {
+                EXPECT_EQ(after.rfind("verdict note: " + std::string(c.note) + "\n", 0), 0u)
+                    << c.name << ": " << err.str();
+            }
+            if (json) {
+                const std::string note =
+                    c.note.empty() ? "null" : "\"" + std::string(c.note) + "\"";
+                EXPECT_NE(out.str().find("\"note\": " + note + "}"), std::string::npos)
+                    << c.name << ": " << out.str().substr(0, 300);
+            }
+        }
+    }
 }
 
 TEST(BatchFormats, csv_without_diagnostics_keeps_the_four_columns) {
@@ -575,14 +779,15 @@ TEST(BatchOptionUse, each_option_is_used_or_refused_by_name) {
          "",
          "T_K,Ef_eV_above_Ev,n_cm3,p_cm3,evaluations,imbalance_cm3,converged,boltzmann,"
          "ionised_nd1,ionised_nd2,ionised_na1,ionised_na2,exact_evaluations,sensitivity_cm3,"
-         "ef_uncertainty_kT,uncertain\n"
+         "ef_uncertainty_kT,uncertain,ef_uncertainty_capped\n"
          "300.0,0.9186616606,9.96855152148887E15,3828.56097673463,51,99.4048,true,true,"
-         "0.996855152148494,,,,11,9.99990109932767E15,1.43865217935574E-14,false"},
+         "0.996855152148494,,,,11,9.99990109932767E15,1.43865217935576E-14,false,false"},
         {"json_in_cm3",
          {"--from", "300", "--to", "300.2", "--format", "json", "--density-unit", "cm3"},
          0,
          "",
-         "{\"verdict\": {\"carrier\": \"電子\", \"type\": \"n型\"},\n \"diagnostics\": \"not "
+         "{\"verdict\": {\"carrier\": \"電子\", \"type\": \"n型\", \"note\": null},\n "
+         "\"diagnostics\": \"not "
          "requested\",\n \"rows\": [\n  {\"T_K\": 300.0, \"Ef_eV_above_Ev\": 0.9186616606, "
          "\"n_cm3\": 9.96855152148887E15, \"p_cm3\": 3828.56097673463}"},
         {"reference_csv_names_its_fields",

@@ -34,6 +34,15 @@ def test_scan_at_a_temperature_equals_single_calls():
     assert table["n"].reshape(table.shape).shape == (3, 2)
 
 
+def test_scan_at_a_temperature_finds_its_row_by_the_swept_temperature():
+    # By 0.05 K the texts of 10.05 K and 10.1 K both read "10.1": the row is the 10.1 K one.
+    inputs = dict(start=10, end=10.3, step=0.05)
+    table = fermicalc.scan({"nd1": [1e16]}, at=10.1, **inputs)
+    result = fermicalc.sweep(nd1=1e16, **inputs)
+    assert result.T[1] == result.T[2] == 10.1
+    assert table["n"][0] == result.n[2] != result.n[1]
+
+
 def test_scan_of_every_row_equals_single_calls_on_one_core_and_all():
     tables = [fermicalc.scan(GRID, threads=t, **FIXED) for t in (1, 0)]
     for table in tables:

@@ -59,12 +59,48 @@ def test_diagnostics_are_the_batch_tools(batch, inputs):
     np.testing.assert_allclose(result.sensitivity, [float(r[13]) for r in rows], rtol=1e-14)
     np.testing.assert_allclose(result.ef_uncertainty, [float(r[14]) for r in rows], rtol=1e-14)
     np.testing.assert_array_equal(result.uncertain, [r[15] == "1" for r in rows])
+    np.testing.assert_array_equal(result.ef_uncertainty_capped, [r[16] == "1" for r in rows])
+
+
+def test_uncertainty_is_capped_at_the_gap_where_nothing_smaller_is_known():
+    # Phosphorus at 1e16 cm^-3 by 1 K from 3 K: below about 7.7 K the tolerance leaves the
+    # Fermi level anywhere in the gap; from 8 K on the bound is a number below 0.5 kT.
+    result = fermicalc.sweep(donor="P", nd1="1e16", start=3, end=12, step=1)
+    capped = result.ef_uncertainty_capped
+    assert capped.dtype == np.bool_
+    assert capped[:5].all() and not capped[5:].any()
+    kt = 1.381e-23 * result.T / 1.602e-19
+    eg = 1.17 - 4.73e-4 * result.T**2 / (result.T + 636)
+    np.testing.assert_allclose(result.ef_uncertainty[capped], (eg / kt)[capped], rtol=1e-12)
+    assert (result.ef_uncertainty[~capped] < 0.5).all()
+    assert result.uncertain[capped].all()
 
 
 def test_unused_dopants_have_no_ionised_fraction():
     ionised = fermicalc.sweep().ionised
     assert ionised.shape == (6899, 4)
     assert not np.isnan(ionised[:, 0]).any() and np.isnan(ionised[:, 1:]).all()
+
+
+# A verdict that rounding decided has its note, the window's text; None otherwise.
+VERDICT_NOTES = {
+    "exact compensation": (dict(nd1=1e15, na1=1e15, ea1=45, step=10), None, "正味のドーピングが 0"),
+    "intrinsic silicon": (dict(nd1=0, step=10), None, "正味のドーピングが 0"),
+    "a trace of donors": (dict(nd1=1e-30, start=1, end=3, step=1), "正孔", "許容誤差以内"),
+    "start-up run": ({}, "電子", None),
+}
+
+
+@pytest.mark.parametrize("inputs, carrier, note", VERDICT_NOTES.values(), ids=VERDICT_NOTES.keys())
+def test_verdict_note_says_when_rounding_decided_the_verdict(batch, inputs, carrier, note):
+    result = fermicalc.sweep(**inputs)
+    assert carrier is None or result.verdict[0] == carrier  # None: rounding picks it
+    if note is None:
+        assert result.verdict_note is None
+    else:
+        assert note in result.verdict_note
+        _, _, err = batch(*batch_args(inputs))
+        assert "verdict note: " + result.verdict_note + "\n" in err
 
 
 def test_verdict_units_and_arrays_read_only():
@@ -133,7 +169,8 @@ def test_to_pandas_names_columns_with_units():
     assert isinstance(frame, pandas.DataFrame)
     assert list(frame.columns[:5]) == ["T_K", "inverse_T_1000_per_K", "Ef_eV_above_Ev", "n_m3", "p_m3"]
     assert {"evaluations", "imbalance_m3", "ionised_nd1", "boltzmann", "sensitivity_m3",
-            "ef_uncertainty_kT", "uncertain"} <= set(frame.columns)
+            "ef_uncertainty_kT", "uncertain", "ef_uncertainty_capped"} <= set(frame.columns)
+    assert frame.columns[-1] == "ef_uncertainty_capped"
     np.testing.assert_array_equal(frame["n_m3"].to_numpy(), result.n)
 
 

@@ -10,15 +10,14 @@ root of ln(positive / negative charge), found by bisection.
     model_mpmath.py diagnostics BATCH [batch options]
         Runs BATCH with --all-rows --diagnostics --format csv and checks every row against
         the 50-digit solution: each row's densities and Fermi level lie within the
-        uncertainty the row states, and the rows flagged are those whose uncertainty
-        exceeds 1e-3 kT.
+        uncertainty the row states (a bound, capped at Eg/kT where nothing smaller is
+        known), and the rows flagged are those whose uncertainty exceeds 1e-3 kT.
     model_mpmath.py reference BATCH boltzmann|fermi-dirac [batch options]
         Runs BATCH with --reference and checks each reference row to 1e-12 relative.
 """
 
 import csv
 import io
-import math
 import subprocess
 import sys
 
@@ -53,6 +52,11 @@ def option(args, name, default=None):
     return default
 
 
+# The energies --donor and --acceptor preset for the first dopant of each kind, meV.
+SPECIES = {"--donor": {"Sb": 39.0, "P": 45.0, "As": 54.0},
+           "--acceptor": {"B": 45.0, "Al": 67.0, "Ga": 72.0, "In": 160.0}}
+
+
 def dopants(args):
     """The dopants the options name, in m^-3 and meV (condition options are not read)."""
     def density(name):
@@ -61,7 +65,11 @@ def dopants(args):
 
     def energy(name):
         text = option(args, name)
-        return float(text) if text else 0.0
+        if text:
+            return float(text)
+        species = {"--ed1": "--donor", "--ea1": "--acceptor"}.get(name)
+        symbol = option(args, species) if species else None
+        return SPECIES[species][symbol] if symbol else 0.0
 
     donors = [(energy("--ed1"), density("--nd1")), (energy("--ed2"), density("--nd2"))]
     acceptors = [(energy("--ea1"), density("--na1")), (energy("--ea2"), density("--na2"))]
@@ -155,28 +163,28 @@ def run_batch(batch, args):
     return list(csv.DictReader(io.StringIO(done.stdout))), done.stderr
 
 
-def bound(u):
-    """The largest distance from the root, in kT, that a stated uncertainty u allows.
-
-    Each term of the balance changes by at least its share of S times (1 - exp(-d)) over a
-    distance d, so the tolerance keeps d below -ln(1 - u); above u = 1 nothing is bounded.
-    """
-    return -math.log1p(-u) if u < 1 else math.inf
-
-
 def check_diagnostics(batch, args):
     rows, stderr = run_batch(batch, args + ["--all-rows", "--diagnostics", "--format", "csv"])
     donors, acceptors = dopants(args)
     failures = []
     flagged = 0
     off_flagged = 0
+    largest_off = 0.0
     for row, t in zip(rows, temperatures(args, len(rows))):
         assert f"{t:.1f}" == row["T_K"], (t, row["T_K"])
         model = Model(donors, acceptors, t)
         ef, n, p = model.solve()
         u = float(row["ef_uncertainty_kT"])
         uncertain = row["uncertain"] == "true"
-        allowed = bound(u) + 1e-12
+        capped = row["ef_uncertainty_capped"] == "true"
+        gap = float(model.ec / model.kt_ev)
+        # The stated number is the bound itself; a capped one is the gap's width in kT, in
+        # which the Fermi level lies.
+        allowed = u * (1 + 1e-12) + 1e-12
+        if capped and abs(u / gap - 1) > 1e-12:
+            failures.append(f"{row['T_K']} K: capped at {u}, not Eg/kT = {gap}")
+        if not capped and u > gap:
+            failures.append(f"{row['T_K']} K: {u} kT beyond the gap ({gap} kT) but not capped")
         # Distances from the root in kT, from the densities (15 digits) and from Ef
         # (10 decimals in eV).
         off = []
@@ -197,8 +205,9 @@ def check_diagnostics(batch, args):
         if uncertain:
             flagged += 1
             off_flagged += worst > UNCERTAINTY_LIMIT
+        largest_off = max(largest_off, max(worst, off_ef))
     print(f"{len(rows)} rows, {flagged} flagged, {off_flagged} of them off by more than "
-          f"{UNCERTAINTY_LIMIT} kT")
+          f"{UNCERTAINTY_LIMIT} kT; largest distance from the root {largest_off:.3g} kT")
     return failures, rows, stderr, flagged, off_flagged
 
 
@@ -242,8 +251,12 @@ def main(argv):
         # flag would cry wolf.
         if 2 * off_flagged < flagged:
             failures.append(f"only {off_flagged} of {flagged} flagged rows are off")
-        if flagged and "kT しか定まらず" not in stderr:
+        if flagged and "許容誤差 1E+08 m⁻³ ではフェルミ準位が" not in stderr:
             failures.append("standard error does not name the flagged rows")
+        # Above 0.5 kT the texts state no number.
+        beyond = [r for r in rows if float(r["ef_uncertainty_kT"]) > 0.5]
+        if beyond and "> 0.5 kT" not in stderr and "> Eg" not in stderr:
+            failures.append("standard error states a number above 0.5 kT")
     elif mode == "reference" and rest:
         failures = check_reference(batch, rest[0], rest[1:])
     else:

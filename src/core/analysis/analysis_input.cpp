@@ -27,12 +27,16 @@ ResultCurve CurveOf(const TCalcState& s) {
     c.kelvin.reserve(static_cast<std::size_t>(rows));
     c.electron.reserve(static_cast<std::size_t>(rows));
     c.hole.reserve(static_cast<std::size_t>(rows));
+    bool fromTexts = false;
     for (int r = 0; r < rows; ++r) {
         const auto i = static_cast<std::size_t>(r);
-        c.kelvin.push_back(Number(s.TemperatureColumn, i));
+        fromTexts = fromTexts || !s.HasSweptTemperature(i);
+        c.kelvin.push_back(s.HasSweptTemperature(i) ? s.SweptTemperatures[i]
+                                                    : Number(s.TemperatureColumn, i));
         c.electron.push_back(Number(s.ElectronColumn, i));
         c.hole.push_back(Number(s.HoleColumn, i));
     }
+    if (fromTexts) c.textStep = s.TStep;
     return c;
 }
 
@@ -44,7 +48,11 @@ CurveStatus CheckCurve(const ResultCurve& c) {
             !(t > 0)) {
             return CurveStatus::NotANumber;
         }
-        if (i > 0 && !(t > c.kelvin[i - 1])) return CurveStatus::TemperatureNotRising;
+        if (i > 0 && !(t > c.kelvin[i - 1])) {
+            return c.textStep > 0 && c.textStep < kTemperatureTextResolution
+                       ? CurveStatus::StepFinerThanTexts
+                       : CurveStatus::TemperatureNotRising;
+        }
     }
     return CurveStatus::Readable;
 }

@@ -13,15 +13,23 @@ namespace fermi {
 // in increasing temperature.
 struct ResultCurve {
     std::vector<double> kelvin, electron, hole;
+    // The result's step, K, when the temperatures had to be read from their one-decimal
+    // texts (a loaded .kek result); 0 when they are the sweep's own.
+    double textStep = 0;
     /// The number of rows.
     std::size_t Size() const { return kelvin.size(); }
 };
 
-// Why a result's rows cannot be analysed; Readable when they can.
-enum class CurveStatus { Readable, NoRows, NotANumber, TemperatureNotRising };
+// The resolution of a recorded temperature text ("%.1f"), K.
+inline constexpr double kTemperatureTextResolution = 0.1;
 
-/// The rows of the record's result (ResultCount rows, never beyond a column's end), read
-/// back from the column texts as the charts read them.
+// Why a result's rows cannot be analysed; Readable when they can. StepFinerThanTexts: the
+// temperatures repeat because they were read from texts of 0.1 K while the step is finer.
+enum class CurveStatus { Readable, NoRows, NotANumber, TemperatureNotRising, StepFinerThanTexts };
+
+/// The rows of the record's result (ResultCount rows, never beyond a column's end), as the
+/// charts read them: the densities from the column texts, the temperatures as swept where
+/// the record holds them (a Run or a .ke9 load), else from their texts.
 ResultCurve CurveOf(const TCalcState& s);
 
 /// Whether the rows can be analysed: at least one row, every value a finite number,

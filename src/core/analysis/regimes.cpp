@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "analysis/analysis_text.h"
+#include "calc/number_text.h"
 
 namespace fermi {
 namespace {
@@ -44,6 +45,7 @@ RegimeAnalysis FindRegimes(const ResultCurve& c, const Doping& doping) {
     RegimeAnalysis a;
     for (std::size_t r = 0; r < 3; ++r) a.regions[r].regime = static_cast<Regime>(r);
     a.curve = CheckCurve(c);
+    a.textStep = c.textStep;
     if (a.curve == CurveStatus::NoRows) return a;
     if (a.curve != CurveStatus::Readable) {
         a.status = RegimeStatus::Unreadable;
@@ -147,9 +149,20 @@ std::vector<std::string> RegimeLines(const RegimeAnalysis& a) {
         case RegimeStatus::NoRows:
             return {"結果がないため、領域はありません。"};
         case RegimeStatus::Unreadable:
-            return {a.curve == CurveStatus::TemperatureNotRising
-                        ? "結果の温度が行ごとに増えていないため、領域を求められません。"
-                        : "結果の行に数値でない値または負の密度があるため、領域を求められません。"};
+            switch (a.curve) {
+                case CurveStatus::TemperatureNotRising:
+                    return {"結果の温度が行ごとに増えていないため、領域を求められません。"};
+                case CurveStatus::StepFinerThanTexts:
+                    return {"この結果の温度間隔 " + FloatToStr(a.textStep) +
+                            " K は、記録された温度の文字の分解能 0.1 K より細かいため、温度が"
+                            "行ごとに増えず、領域を求められません（.kek ファイルは温度を 0.1 K "
+                            "単位の文字でしか持ちません。.ke9 ファイルなら計算し直すので求められ"
+                            "ます）。"};
+                default:
+                    return {
+                        "結果の行に数値でない値または負の密度があるため、領域を求められま"
+                        "せん。"};
+            }
         case RegimeStatus::NetDopingZero:
             return {
                 "正味のドーピング |ΣND − ΣNA| が 0 です（ドナーとアクセプターが同じ濃度か、"

@@ -46,7 +46,8 @@ struct RegimeAnalysis {
     double netDoping = 0;                     // |sum ND - sum NA|, m^-3
     Carrier majority = Carrier::Electron;
     double firstKelvin = 0, lastKelvin = 0;  // the range of the rows
-    std::array<Region, 3> regions{};         // in Regime order
+    double textStep = 0;              // the step of a result read from its temperature texts, K
+    std::array<Region, 3> regions{};  // in Regime order
     const Region& Of(Regime r) const { return regions[static_cast<std::size_t>(r)]; }
 };
 

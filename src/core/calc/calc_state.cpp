@@ -5,6 +5,15 @@
 
 namespace fermi {
 
+void TCalcState::ClearColumns() {
+    TemperatureColumn.Clear();
+    FermiColumn.Clear();
+    ElectronColumn.Clear();
+    HoleColumn.Clear();
+    Diagnostics.clear();
+    SweptTemperatures.clear();
+}
+
 int TCalcState::ColumnRows() const {
     return std::min({TemperatureColumn.Count(), FermiColumn.Count(), ElectronColumn.Count(),
                      HoleColumn.Count()});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,6 +77,10 @@ struct TCalcState {
     TResultColumn FermiColumn;
     TResultColumn ElectronColumn;
     TResultColumn HoleColumn;
+    // Each recorded row's temperature as the sweep reached it (row r with element r): the
+    // temperature column keeps one decimal, which finer steps repeat. Filled by the sweep,
+    // emptied with the columns; a loaded .kek result has only its texts.
+    std::vector<double> SweptTemperatures;
     // Beside the result table: how far each recorded row can be trusted. Filled by the
     // sweep (row r with row r), emptied with the columns; a loaded result has none.
     std::vector<RowDiagnostics> Diagnostics;
@@ -83,16 +88,12 @@ struct TCalcState {
     // no result, the saves then say that there is none rather than that nothing was run.
     bool ResultAttempted = false;
 
-    /// Empties the four result columns together.
-    void ClearColumns() {
-        TemperatureColumn.Clear();
-        FermiColumn.Clear();
-        ElectronColumn.Clear();
-        HoleColumn.Clear();
-        Diagnostics.clear();
-    }
+    /// Empties the four result columns together, with what lies beside them.
+    void ClearColumns();
     /// The number of rows held by all four columns (the shortest column's count).
     int ColumnRows() const;
+    /// Whether row r has its temperature as swept (after a Run or a .ke9 load).
+    bool HasSweptTemperature(std::size_t r) const { return r < SweptTemperatures.size(); }
 };
 
 }  // namespace fermi

@@ -27,4 +27,7 @@ inline constexpr double kMaxEndTemperature = 1000.1;
 // No sweep, typed or read from a file, may record more rows than this.
 inline constexpr long long kMaxSweepRows = 100000;
 
+// The bisection stops once the charge imbalance is within this, m^-3.
+inline constexpr double kChargeTolerance = 1e8;
+
 }  // namespace fermi

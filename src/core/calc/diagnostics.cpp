@@ -21,6 +21,8 @@ constexpr double kBoltzmannMargin = 3.0;  // in units of kT
 // 1 - 1 / (0.5 exp + 1) losing up to 2^-62 of its density (see the solver's certificate).
 constexpr ld kDensityError = 2.2e-15L;
 constexpr ld kDonorCancellation = 0x1p-62L;
+// The sensitivity's own rounding: a sum of densities each within 2.2e-15 of itself.
+constexpr ld kSlopeError = 1e-14L;
 
 double Fraction(double ionised, double total) {
     return total == 0 ? std::numeric_limits<double>::quiet_NaN() : ionised / total;
@@ -49,8 +51,9 @@ std::string ShortScientific(double value) {
 // Temperatures of the rows listed, consecutive rows joined ("5.0〜8.9 K、12.0 K"), at
 // most five runs, then "ほか".
 std::string DescribeRows(const std::vector<RowDiagnostics>& all, const std::vector<int>& rows) {
-    auto temperature = [&all](int r) {
-        return FormatFixed(all[static_cast<std::size_t>(r)].Temperature, 1);
+    const int decimals = RowKelvinDecimals(all);
+    auto temperature = [&all, decimals](int r) {
+        return FormatFixed(all[static_cast<std::size_t>(r)].Temperature, decimals);
     };
     std::string text;
     std::size_t i = 0;
@@ -77,11 +80,21 @@ std::string RowsPhrase(const std::vector<RowDiagnostics>& all, const std::vector
     return IntToStr(static_cast<long long>(rows.size())) + " 行（" + DescribeRows(all, rows) + "）";
 }
 
-double LargestUncertainty(const std::vector<RowDiagnostics>& all, const std::vector<int>& rows) {
-    double largest = 0;
+// The largest uncertainty of the rows as a sentence states it: the number in kT while
+// every row's is one, else the widest of "> 0.5 kT" and "> Eg".
+struct Largest {
+    UncertaintyForm form = UncertaintyForm::Number;
+    double value = 0;
+};
+
+Largest LargestUncertainty(const std::vector<RowDiagnostics>& all, const std::vector<int>& rows) {
+    Largest largest;
     for (int r : rows) {
-        const double u = all[static_cast<std::size_t>(r)].FermiUncertainty;
-        largest = std::isnan(u) ? std::numeric_limits<double>::infinity() : std::max(largest, u);
+        const RowDiagnostics& d = all[static_cast<std::size_t>(r)];
+        largest.form = std::max(largest.form, StatedForm(d));
+        largest.value = std::isnan(d.FermiUncertainty)
+                            ? std::numeric_limits<double>::infinity()
+                            : std::max(largest.value, d.FermiUncertainty);
     }
     return largest;
 }
@@ -122,9 +135,28 @@ RowDiagnostics Diagnose(const SweepInputs& in, const SolvedPoint& p) {
                         kDonorCancellation * (static_cast<ld>(in.Nd1) + in.Nd2);
     const ld left = std::max(static_cast<ld>(p.ChargeImbalance), static_cast<ld>(kTolerance));
     d.Sensitivity = static_cast<double>(s);
-    d.FermiUncertainty = static_cast<double>((left + rounding) / s);
-    d.Uncertain = !(d.FermiUncertainty <= kUncertaintyLimit);
+    // The slope computed is within 1e-14 of the real one; the bound leaves room for it.
+    const ld estimate = (left + rounding) / s * (1 + kSlopeError);
+    const ld gap = static_cast<ld>(p.Eg) * qOverKT;
+    const ld bound = estimate < 1 ? -std::log1p(-estimate) : std::numeric_limits<ld>::infinity();
+    d.UncertaintyBeyondGap = !(estimate <= gap);
+    d.UncertaintyCapped = !(bound <= gap);
+    d.FermiUncertainty = static_cast<double>(d.UncertaintyCapped ? gap : bound);
+    d.Uncertain = !(bound <= kUncertaintyLimit);
     return d;
+}
+
+UncertaintyForm StatedForm(const RowDiagnostics& d) {
+    if (d.UncertaintyBeyondGap) return UncertaintyForm::AboveGap;
+    if (d.UncertaintyCapped || !(d.FermiUncertainty <= kStatedUncertaintyLimit)) {
+        return UncertaintyForm::AboveHalfKT;
+    }
+    return UncertaintyForm::Number;
+}
+
+int RowKelvinDecimals(const std::vector<RowDiagnostics>& rows) {
+    if (rows.size() < 2) return 1;
+    return KelvinDecimals(std::fabs(rows[1].Temperature - rows[0].Temperature));
 }
 
 std::string DiagnosticsWarning(const std::vector<RowDiagnostics>& rows, int count) {
@@ -136,9 +168,23 @@ std::string DiagnosticsWarning(const std::vector<RowDiagnostics>& rows, int coun
     }
     std::string text;
     if (!uncertain.empty()) {
-        text += RowsPhrase(rows, uncertain) + "は、許容誤差 1E+08 m⁻³ ではフェルミ準位が最大 " +
-                ShortScientific(LargestUncertainty(rows, uncertain)) +
-                " kT しか定まらず、表示した Ef と密度の桁が誤っているおそれがあります。";
+        const Largest largest = LargestUncertainty(rows, uncertain);
+        std::string reach;
+        switch (largest.form) {
+            case UncertaintyForm::Number:
+                reach = "最大 " + ShortScientific(largest.value) + " kT しか定まらず";
+                break;
+            case UncertaintyForm::AboveHalfKT:
+                reach = "0.5 kT の幅にも定まらないことがあり（不確かさ " +
+                        std::string(kUncertaintyAboveHalfKT) + "）";
+                break;
+            case UncertaintyForm::AboveGap:
+                reach = "バンドギャップの中のどこにあるかも定まらないことがあり（不確かさ " +
+                        std::string(kUncertaintyAboveGap) + "）";
+                break;
+        }
+        text += RowsPhrase(rows, uncertain) + "は、許容誤差 1E+08 m⁻³ ではフェルミ準位が" + reach +
+                "、表示した Ef と密度の桁が誤っているおそれがあります。";
     }
     if (!degenerate.empty()) {
         text += RowsPhrase(rows, degenerate) +
@@ -157,7 +203,8 @@ std::string DiagnosticsInformation(const std::vector<RowDiagnostics>& rows, int 
     return RowsPhrase(rows, missed) +
            "は 100 回の評価で許容誤差に届きませんでしたが、倍精度の刻みが許容誤差より粗いため"
            "で、フェルミ準位の不確かさは最大 " +
-           ShortScientific(LargestUncertainty(rows, missed)) + " kT です（警告ではありません）。";
+           ShortScientific(LargestUncertainty(rows, missed).value) +
+           " kT です（警告ではありません）。";
 }
 
 }  // namespace fermi

@@ -44,6 +44,11 @@ inline constexpr std::string_view kVerdictN = "n型";
 inline constexpr std::string_view kVerdictHole = "正孔";
 inline constexpr std::string_view kVerdictP = "p型";
 inline constexpr std::string_view kVerdictUnknown = "？？？？";
+// Beside a verdict that rounding decided: n and p are equal within the search.
+inline constexpr std::string_view kVerdictNoteNetDopingZero =
+    "注：正味のドーピングが 0 で n = p のため、判定は丸め誤差によります。";
+inline constexpr std::string_view kVerdictNoteWithinTolerance =
+    "注：最後の温度の |n − p| が許容誤差以内のため、判定は丸め誤差によるおそれがあります。";
 inline constexpr std::string_view kNotSet = "設定なし";
 inline constexpr std::string_view kGridHeaderTemperature = "温度（K）";
 inline constexpr std::string_view kGridHeaderFermiLevel = "フェルミ準位（eV）";

@@ -199,4 +199,14 @@ std::string FormatFixed(double value, int decimals) {
     return std::string(buf, res.ptr);
 }
 
+int KelvinDecimals(double spacing) {
+    constexpr int kMost = 6;
+    if (!(spacing > 0) || !std::isfinite(spacing)) return 1;
+    // Swept temperatures drift from their decimal steps in the last digits.
+    const double step = spacing * (1 + 1e-6);
+    int decimals = 1;
+    for (double unit = 0.1; decimals < kMost && unit > step; unit /= 10) ++decimals;
+    return decimals;
+}
+
 }  // namespace fermi

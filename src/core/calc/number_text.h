@@ -23,4 +23,9 @@ std::string IntToStr(long long value);
 /// printf "%.1f" and "%.10f", always with a full stop.
 std::string FormatFixed(double value, int decimals);
 
+/// The decimals that tell apart temperatures `spacing` K apart: one for 0.1 K or more, as
+/// the result table writes them, two for 0.01 K, and so on up to six; one for a spacing
+/// that is not a positive number.
+int KelvinDecimals(double spacing);
+
 }  // namespace fermi

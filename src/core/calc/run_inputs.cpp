@@ -141,9 +141,44 @@ void ConvertConcentrations(TCalcState& s) {
     for (double* n : {&s.Nd1, &s.Nd2, &s.Na1, &s.Na2}) *n = InCubicMetres(*n);
 }
 
+namespace {
+
+// Whether the condition's donors and acceptors balance exactly, in whichever unit the
+// record holds them.
+bool NetDopingZero(const TCalcState& s) {
+    const ConditionInfo* condition = FindCondition(s.ConditionKind);
+    if (!condition) return false;
+    const long double donors =
+        (condition->donor1 ? static_cast<long double>(s.Nd1) : 0) + (condition->donor2 ? s.Nd2 : 0);
+    const long double acceptors = (condition->acceptor1 ? static_cast<long double>(s.Na1) : 0) +
+                                  (condition->acceptor2 ? s.Na2 : 0);
+    return donors == acceptors;
+}
+
+}  // namespace
+
+std::string_view VerdictNote(VerdictDoubt doubt) {
+    switch (doubt) {
+        case VerdictDoubt::NetDopingZero:
+            return kVerdictNoteNetDopingZero;
+        case VerdictDoubt::WithinTolerance:
+            return kVerdictNoteWithinTolerance;
+        case VerdictDoubt::None:
+            break;
+    }
+    return {};
+}
+
 Verdict MajorityCarrier(const TCalcState& s) {
-    if (s.ElectronDensity > s.HoleDensity) return {kVerdictElectron, kVerdictN};
-    return {kVerdictHole, kVerdictP};
+    Verdict v = s.ElectronDensity > s.HoleDensity ? Verdict{kVerdictElectron, kVerdictN}
+                                                  : Verdict{kVerdictHole, kVerdictP};
+    if (NetDopingZero(s)) {
+        v.doubt = VerdictDoubt::NetDopingZero;
+    } else if (std::fabs(static_cast<long double>(s.ElectronDensity) - s.HoleDensity) <=
+               kChargeTolerance) {
+        v.doubt = VerdictDoubt::WithinTolerance;
+    }
+    return v;
 }
 
 }  // namespace fermi

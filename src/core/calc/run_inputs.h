@@ -22,11 +22,20 @@ struct RunInputs {
     Selections selections{};
 };
 
-// The majority-carrier verdict: the carrier and the conduction type.
+// Why a verdict tells nothing of the sample: n and p at the last temperature are equal,
+// or differ by no more than the charge tolerance, so rounding picked the carrier.
+enum class VerdictDoubt { None, NetDopingZero, WithinTolerance };
+
+// The majority-carrier verdict: the carrier and the conduction type, and whether rounding
+// decided it.
 struct Verdict {
     std::string_view carrier;
     std::string_view type;
+    VerdictDoubt doubt = VerdictDoubt::None;
 };
+
+/// The note shown beside a verdict that rounding decided; empty for none.
+std::string_view VerdictNote(VerdictDoubt doubt);
 
 /// TStart, TEnd and TStep from their texts, in that order (conversion errors propagate).
 void ReadTemperatures(TCalcState& s, std::string_view start, std::string_view end,
@@ -63,7 +72,9 @@ double InCubicMetres(double concentration);
 /// Converts the four concentrations from cm^-3 to m^-3.
 void ConvertConcentrations(TCalcState& s);
 
-/// "電子"/"n型" when n > p at the last temperature, otherwise "正孔"/"p型".
+/// "電子"/"n型" when n > p at the last temperature, otherwise "正孔"/"p型"; doubtful when
+/// the condition's donors and acceptors balance exactly (none at all included) or when
+/// |n - p| is within the charge tolerance.
 Verdict MajorityCarrier(const TCalcState& s);
 
 }  // namespace fermi

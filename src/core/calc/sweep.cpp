@@ -663,6 +663,11 @@ void RunSweep(TCalcState& s, SweepObserver* observer, unsigned threads, SweepSol
     // (the working fields end with its values, as if every row had set them).
     const auto first = static_cast<std::size_t>(s.ResultCount);
     if (n > 0 && s.Diagnostics.size() < first + n) s.Diagnostics.resize(first + n);
+    if (n > 0) {
+        if (s.SweptTemperatures.size() < first + n) s.SweptTemperatures.resize(first + n);
+        std::copy(temps.begin(), temps.end(),
+                  s.SweptTemperatures.begin() + static_cast<std::ptrdiff_t>(first));
+    }
     SolvedPoint last{};
 
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());

@@ -140,8 +140,19 @@ SeriesData ClipToView(const SeriesPoints& points, const AxisView& x, const AxisV
     return out;
 }
 
-std::string TemperatureText(double x) {
-    return FormatFixed(1000 / x, 1);
+std::string TemperatureText(double x, int decimals) {
+    return FormatFixed(1000 / x, decimals);
+}
+
+double KelvinSpacing(std::span<const double> x, std::size_t i) {
+    double spacing = std::numeric_limits<double>::infinity();
+    if (i >= x.size()) return spacing;
+    for (std::size_t j : {i - 1, i + 1}) {
+        if (j >= x.size()) continue;  // i - 1 wraps round for the first point
+        const double d = std::fabs(1000 / x[i] - 1000 / x[j]);
+        if (d > 0) spacing = std::min(spacing, d);
+    }
+    return spacing;
 }
 
 std::string ValueText(ValueStyle style, double y) {
@@ -163,8 +174,9 @@ std::string ValueText(ValueStyle style, double y) {
     return FloatToStr(y);
 }
 
-std::string ReadoutText(const SeriesQuantity& quantity, double x, double y) {
-    std::string text = "T = " + TemperatureText(x) + " K　1000/T = " + FormatFixed(x, 4) + "　";
+std::string ReadoutText(const SeriesQuantity& quantity, double x, double y, int kelvinDecimals) {
+    std::string text =
+        "T = " + TemperatureText(x, kelvinDecimals) + " K　1000/T = " + FormatFixed(x, 4) + "　";
     text += quantity.name + " = " + ValueText(quantity.style, y);
     if (!quantity.unit.empty()) text += " " + quantity.unit;
     return text;
@@ -177,11 +189,13 @@ std::string PointsTable(std::span<const SeriesQuantity> quantities,
     for (const SeriesQuantity& q : quantities) header.push_back(Heading(q));
     rows.push_back(std::move(header));
 
-    // Walk all series together from their largest x (lowest temperature) down.
+    // Walk all series together from their largest x (lowest temperature) down. Curves swept
+    // from other starts reach the same temperature a few ulps apart: one line for both.
     std::vector<std::size_t> left(series.size());
     for (std::size_t s = 0; s < series.size(); ++s) {
         left[s] = std::min(series[s].x.size(), series[s].y.size());
     }
+    std::vector<double> lineX;
     for (;;) {
         std::optional<double> x;
         for (std::size_t s = 0; s < series.size(); ++s) {
@@ -189,15 +203,26 @@ std::string PointsTable(std::span<const SeriesQuantity> quantities,
                 x = std::max(x.value_or(series[s].x[left[s] - 1]), series[s].x[left[s] - 1]);
         }
         if (!x) break;
-        std::vector<std::string> row{TemperatureText(*x), FloatToStr(*x)};
+        std::vector<std::string> row{std::string(), FloatToStr(*x)};
         for (std::size_t s = 0; s < series.size(); ++s) {
-            const bool here = left[s] > 0 && series[s].x[left[s] - 1] == *x;
+            const bool here =
+                left[s] > 0 && std::fabs(series[s].x[left[s] - 1] - *x) <= 1e-9 * std::fabs(*x);
             const ValueStyle style =
                 s < quantities.size() ? quantities[s].style : ValueStyle::General;
             row.push_back(here ? ValueText(style, series[s].y[left[s] - 1]) : std::string());
             if (here) --left[s];
         }
         rows.push_back(std::move(row));
+        lineX.push_back(*x);
+    }
+    // One count of decimals for the whole column, enough for its closest lines.
+    double spacing = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < lineX.size(); ++i) {
+        spacing = std::min(spacing, KelvinSpacing(lineX, i));
+    }
+    const int decimals = KelvinDecimals(spacing);
+    for (std::size_t i = 0; i < lineX.size(); ++i) {
+        rows[i + 1][0] = TemperatureText(lineX[i], decimals);
     }
     return TabSeparated(rows);
 }

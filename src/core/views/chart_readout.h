@@ -69,18 +69,26 @@ struct SeriesData {
 /// logarithmic axis, NaN) break the line. x keeps ascending.
 SeriesData ClipToView(const SeriesPoints& points, const AxisView& x, const AxisView& y);
 
-/// The temperature of x = 1000 / T with one decimal, as the result table writes it.
-std::string TemperatureText(double x);
+/// The temperature of x = 1000 / T with `decimals` decimals (one, as the result table
+/// writes it, unless the points lie closer than 0.1 K: see KelvinDecimals).
+std::string TemperatureText(double x, int decimals = 1);
+
+/// How far in temperature point i of a series' x lies from its nearer neighbour, K;
+/// infinite for a point without one.
+double KelvinSpacing(std::span<const double> x, std::size_t i);
 
 /// A value in the style of its quantity.
 std::string ValueText(ValueStyle style, double y);
 
-/// One line describing a point: "T = 300.0 K　1000/T = 3.3333　電子密度 = 1E22 m⁻³".
-std::string ReadoutText(const SeriesQuantity& quantity, double x, double y);
+/// One line describing a point: "T = 300.0 K　1000/T = 3.3333　電子密度 = 1E22 m⁻³"; T with
+/// `kelvinDecimals` decimals.
+std::string ReadoutText(const SeriesQuantity& quantity, double x, double y, int kelvinDecimals = 1);
 
 /// The points of a chart's series as tab-separated lines, a header line first
 /// ("T (K)", "1000/T", then each quantity with its unit), then one line per x from the
-/// lowest temperature up; a series without a point at that x leaves its cell empty.
+/// lowest temperature up (x within 1e-9 of each other share a line); a series without a
+/// point at that x leaves its cell empty. T has one decimal, or as many as tell the
+/// closest lines apart.
 std::string PointsTable(std::span<const SeriesQuantity> quantities,
                         std::span<const SeriesPoints> series);
 

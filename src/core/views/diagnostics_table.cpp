@@ -46,10 +46,11 @@ std::array<bool, 4> DopantsInUse(const std::vector<RowDiagnostics>& rows) {
     return inUse;
 }
 
-std::vector<DiagnosticsColumn> DiagnosticsColumns(const std::array<bool, 4>& inUse) {
+std::vector<DiagnosticsColumn> DiagnosticsColumns(const std::array<bool, 4>& inUse,
+                                                  int kelvinDecimals) {
     using Kind = DiagnosticsColumn::Kind;
     std::vector<DiagnosticsColumn> columns{{Kind::Row, -1, "行"},
-                                           {Kind::Temperature, -1, "T (K)"},
+                                           {Kind::Temperature, -1, "T (K)", kelvinDecimals},
                                            {Kind::Evaluations, -1, "評価回数"},
                                            {Kind::Imbalance, -1, "残差 (m⁻³)"},
                                            {Kind::Uncertainty, -1, "Ef 不確かさ (kT)"}};
@@ -68,12 +69,20 @@ std::string DiagnosticsCell(const DiagnosticsColumn& column, const RowDiagnostic
         case Kind::Row:
             return IntToStr(r);
         case Kind::Temperature:
-            return FormatFixed(d.Temperature, 1);
+            return FormatFixed(d.Temperature, column.decimals);
         case Kind::Evaluations:
             return IntToStr(d.Evaluations);
         case Kind::Imbalance:
             return ScientificText(d.ChargeImbalance);
         case Kind::Uncertainty:
+            switch (StatedForm(d)) {
+                case UncertaintyForm::AboveGap:
+                    return std::string(kUncertaintyAboveGap);
+                case UncertaintyForm::AboveHalfKT:
+                    return std::string(kUncertaintyAboveHalfKT);
+                case UncertaintyForm::Number:
+                    break;
+            }
             return std::isfinite(d.FermiUncertainty) ? ScientificText(d.FermiUncertainty) : "∞";
         case Kind::Fraction:
             return ValueText(ValueStyle::Fraction,

@@ -24,6 +24,7 @@ struct DiagnosticsColumn {
     Kind kind;
     int dopant = -1;  // for Fraction: 0 Nd1, 1 Nd2, 2 Na1, 3 Na2
     std::string title;
+    int decimals = 1;  // for Temperature: more for a step finer than 0.1 K
 };
 
 /// The names of the four dopants in RowDiagnostics::IonisedFraction order.
@@ -38,11 +39,12 @@ DiagnosticsStatus StatusOf(const TCalcState& s);
 /// Which dopants the result uses: those with an ionised fraction in the first row.
 std::array<bool, 4> DopantsInUse(const std::vector<RowDiagnostics>& rows);
 
-/// The table's columns: row, T, evaluations, imbalance, the Fermi level's uncertainty, one
-/// ionised fraction per dopant in use, Boltzmann.
-std::vector<DiagnosticsColumn> DiagnosticsColumns(const std::array<bool, 4>& inUse);
+/// The table's columns: row, T (with `kelvinDecimals` decimals), evaluations, imbalance,
+/// the Fermi level's uncertainty, one ionised fraction per dopant in use, Boltzmann.
+std::vector<DiagnosticsColumn> DiagnosticsColumns(const std::array<bool, 4>& inUse,
+                                                  int kelvinDecimals = 1);
 
-/// The text of one cell of row r.
+/// The text of one cell of row r; an uncertainty above 0.5 kT is "> 0.5 kT" or "> Eg".
 std::string DiagnosticsCell(const DiagnosticsColumn& column, const RowDiagnostics& d, int r);
 
 }  // namespace fermi

@@ -23,7 +23,9 @@ std::vector<PlotPoint> PlotRows(TCalcState& s) {
     points.reserve(static_cast<std::size_t>(rows));
     for (int i = rows - 1; i >= 0; --i) {
         const auto at = static_cast<std::size_t>(i);
-        s.Temperature = StrToFloat(s.TemperatureColumn.Element(at));
+        // The text keeps one decimal, which a finer step repeats: the sweep's own number.
+        s.Temperature = s.HasSweptTemperature(at) ? s.SweptTemperatures[at]
+                                                  : StrToFloat(s.TemperatureColumn.Element(at));
         s.InverseTemperature = static_cast<double>(1000 / static_cast<long double>(s.Temperature));
         s.FermiLevel = StrToFloat(s.FermiColumn.Element(at));
         s.ElectronDensity = StrToFloat(s.ElectronColumn.Element(at));

@@ -7,7 +7,8 @@
 
 namespace fermi {
 
-// One plotted row: x = 1000 / T and the three values read back from the row's texts.
+// One plotted row: x = 1000 / T and the three values read back from the row's texts; T is
+// the row's temperature as swept where the record holds it, else read from its text.
 struct PlotPoint {
     double x;
     double electron;
@@ -16,7 +17,8 @@ struct PlotPoint {
 };
 
 /// The plotting pass over the result: sets ResultCount to the row count K, reads rows
-/// K - 1 down to 0 back from the column texts (never beyond a column's end) and returns
+/// K - 1 down to 0 back from the column texts (never beyond a column's end; the
+/// temperature as swept when the record holds it) and returns
 /// them in that order (ascending x). Afterwards Temperature, InverseTemperature,
 /// FermiLevel, ElectronDensity and HoleDensity hold row 0's values. A text that is not a
 /// number raises the conversion error. Throws EZeroDivide for a step of 0.

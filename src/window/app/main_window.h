@@ -97,6 +97,9 @@ class MainWindow final : public QMainWindow {
     void ClearAllSeries();
     /// Shows the diagnostics of the current result on the page "詳細".
     void RefreshDiagnostics();
+    /// Shows the majority-carrier verdict in its two fields, with the note beside them when
+    /// rounding decided it (repeated on the page "詳細").
+    void ShowVerdict(const Verdict& verdict);
     /// After the charts were filled: draws the band edges and dopant levels of the record
     /// beside the plotted rows, and keeps the rows for "比較に追加".
     void ResultPlotted(const std::vector<PlotPoint>& rows);
@@ -288,6 +291,7 @@ class MainWindow final : public QMainWindow {
     // kept as the sweep read them.
     std::optional<SweepInputs> sweptInputs_;
     bool sweepingCommand_ = false;
+    VerdictDoubt verdictDoubt_ = VerdictDoubt::None;  // of the verdict shown
 };
 
 }  // namespace fermi::window

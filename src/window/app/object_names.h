@@ -83,6 +83,7 @@ inline constexpr std::string_view carrierLabel = "Label21";
 inline constexpr std::string_view carrierEdit = "Edit5";
 inline constexpr std::string_view typeLabel = "Label22";
 inline constexpr std::string_view typeEdit = "Edit8";
+inline constexpr std::string_view verdictNote = "VerdictNote";
 inline constexpr std::string_view densityPage = "TabSheet4";
 inline constexpr std::string_view linearDensityChart = "Chart1";
 inline constexpr std::string_view logDensityChart = "Chart3";

@@ -263,6 +263,15 @@ ResultPage::ResultPage(QWidget* parent) : QWidget(parent) {
     typeLabel =
         MakeLabel(this, object_names::typeLabel, kTypeLabelText, {190, verdictTop + 3, 70, 18});
     typeEdit = MakeEdit(this, object_names::typeEdit, kVerdictUnknown, {262, verdictTop, 76, 22});
+    // The note beside the verdict, in two small lines up to the grid's right edge.
+    const int noteLeft = typeEdit->geometry().right() + 10;
+    verdictNote =
+        MakeLabel(this, object_names::verdictNote, {},
+                  {noteLeft, verdictTop - 7, resultGrid->geometry().right() - noteLeft + 1, 30});
+    verdictNote->setFont(GothicFont(11));
+    verdictNote->setWordWrap(true);
+    verdictNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verdictNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     growth_.Add(resultGrid, TGrowthLayout::Wider | TGrowthLayout::Taller);
     for (QWidget* verdict :
@@ -270,6 +279,7 @@ ResultPage::ResultPage(QWidget* parent) : QWidget(parent) {
           static_cast<QWidget*>(typeLabel), static_cast<QWidget*>(typeEdit)}) {
         growth_.Add(verdict, TGrowthLayout::MoveDown);
     }
+    growth_.Add(verdictNote, TGrowthLayout::MoveDown | TGrowthLayout::Wider);
     // Shrunk, the grid keeps its columns and shows its header and a few rows.
     constexpr int kFewRows = 3;
     const QSize all = ContentsSize(this);

@@ -112,6 +112,8 @@ class ResultPage final : public QWidget {
     QLineEdit* carrierEdit = nullptr;
     QLabel* typeLabel = nullptr;
     QLineEdit* typeEdit = nullptr;
+    // Beside the verdict when rounding decided it; empty otherwise.
+    QLabel* verdictNote = nullptr;
 
   private:
     TGrowthLayout growth_;

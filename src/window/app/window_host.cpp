@@ -179,12 +179,18 @@ void WindowHost::ClearGrid() {
 }
 
 void WindowHost::ShowVerdict(const Verdict& verdict) {
-    form_.resultPage->carrierEdit->setText(Q(verdict.carrier));
-    form_.resultPage->typeEdit->setText(Q(verdict.type));
+    form_.ShowVerdict(verdict);
 }
 
 void WindowHost::Plot(const std::vector<PlotPoint>& points) {
     PlotResults(form_, points);
+}
+
+void MainWindow::ShowVerdict(const Verdict& verdict) {
+    resultPage->carrierEdit->setText(Q(verdict.carrier));
+    resultPage->typeEdit->setText(Q(verdict.type));
+    resultPage->verdictNote->setText(Q(VerdictNote(verdict.doubt)));
+    verdictDoubt_ = verdict.doubt;
 }
 
 void MainWindow::run() {

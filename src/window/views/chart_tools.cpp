@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/qt_text.h"
+#include "calc/number_text.h"
 #include "views/plot_adapter.h"
 #include "views/view_texts.h"
 
@@ -86,7 +87,9 @@ void ChartTools::ShowReadoutAt(const QPointF& pos) {
     }
     const double x = points[nearest->series].x[nearest->index];
     const double y = points[nearest->series].y[nearest->index];
-    readout_->setText(Q(ReadoutText(quantities_.at(nearest->series), x, y)));
+    // A step finer than 0.1 K shows as many decimals as tell the point from its neighbours.
+    const int decimals = KelvinDecimals(KelvinSpacing(points[nearest->series].x, nearest->index));
+    readout_->setText(Q(ReadoutText(quantities_.at(nearest->series), x, y, decimals)));
     readout_->adjustSize();
     // Beside the mouse, turned back inside the plot near its right and bottom edges.
     const QWidget* area = plot_.Widget();

@@ -176,7 +176,7 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget* parent)
 
 TDiagnosticsPage::~TDiagnosticsPage() = default;
 
-void TDiagnosticsPage::ShowResult(const TCalcState& s) {
+void TDiagnosticsPage::ShowResult(const TCalcState& s, std::string_view verdictNote) {
     const DiagnosticsStatus status = StatusOf(s);
     if (status == DiagnosticsStatus::NoResult) {
         Clear();
@@ -185,7 +185,7 @@ void TDiagnosticsPage::ShowResult(const TCalcState& s) {
     const int count = DiagnosedRows(s);
     std::vector<RowDiagnostics> rows(s.Diagnostics.begin(), s.Diagnostics.begin() + count);
     const std::array<bool, 4> inUse = DopantsInUse(rows);
-    std::vector<DiagnosticsColumn> columns = DiagnosticsColumns(inUse);
+    std::vector<DiagnosticsColumn> columns = DiagnosticsColumns(inUse, RowKelvinDecimals(rows));
     std::vector<int> widths;
     for (const DiagnosticsColumn& column : columns) widths.push_back(ColumnWidth(column.kind));
 
@@ -216,6 +216,8 @@ void TDiagnosticsPage::ShowResult(const TCalcState& s) {
                        : Q(DiagnosticsWarning(s.Diagnostics, count));
     if (status != DiagnosticsStatus::Absent)
         note += Q(DiagnosticsInformation(s.Diagnostics, count));
+    // The verdict's note on a line of its own: it is about the verdict, not the rows.
+    if (!verdictNote.empty()) note += u'\n' + Q(verdictNote);
     SetStatus(status, note);
 }
 
@@ -282,7 +284,7 @@ void MainWindow::markDiagnosticsTab() {
 }
 
 void MainWindow::RefreshDiagnostics() {
-    diagnosticsPage->ShowResult(State);
+    diagnosticsPage->ShowResult(State, VerdictNote(verdictDoubt_));
 }
 
 }  // namespace fermi::window

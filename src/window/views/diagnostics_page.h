@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <string_view>
 
 #include "calc/calc_state.h"
 #include "views/diagnostics_table.h"
@@ -27,8 +28,9 @@ class TDiagnosticsPage final : public QWidget {
     explicit TDiagnosticsPage(QWidget* parent = nullptr);
     ~TDiagnosticsPage() override;
 
-    /// Shows the diagnostics of the record's result, or says why it has none.
-    void ShowResult(const TCalcState& s);
+    /// Shows the diagnostics of the record's result, or says why it has none, and after
+    /// them the note beside the verdict (empty for none).
+    void ShowResult(const TCalcState& s, std::string_view verdictNote = {});
     /// Empties the page, as when there is no result.
     void Clear();
 

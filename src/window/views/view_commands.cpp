@@ -44,8 +44,7 @@ void MainWindow::clearResult() {
     resultPage->resultPane->clear();
     resultPage->richTextPane->clear();
     ClearAllSeries();
-    resultPage->carrierEdit->setText(Q(kVerdictUnknown));
-    resultPage->typeEdit->setText(Q(kVerdictUnknown));
+    ShowVerdict({kVerdictUnknown, kVerdictUnknown});
     progressBar->setValue(0);
     WriteGridHeader(*this);
     // Every data row is emptied, also those beyond the row count, so no old row shows.

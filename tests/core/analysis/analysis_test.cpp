@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/activation_fit.h"
@@ -14,6 +15,7 @@
 #include "calc/constants.h"
 #include "calc/run_inputs.h"
 #include "commands/run_command.h"
+#include "files/kek_file.h"
 #include "views/plot_data.h"
 
 namespace fermi {
@@ -246,6 +248,107 @@ INSTANTIATE_TEST_SUITE_P(Analysis, RegimesAndFits, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });
+
+// A step finer than the 0.1 K of the temperature texts repeats them (10.0, 10.1, 10.1,
+// 10.2, ...); the analyses read each row's temperature as swept, so the regions and fits
+// come out as for 0.1 K, from more rows.
+struct FineStep {
+    const char* name;
+    const char* step;
+    std::size_t caseIndex;  // the row of kCases swept by 0.1 K
+};
+
+class FinerSteps : public testing::TestWithParam<FineStep> {};
+
+RegimeAnalysis RegimesOf(const TCalcState& s) {
+    return FindRegimes(CurveOf(s), DopingOf(s, RecordedUnit::PerCubicMetre));
+}
+
+TEST_P(FinerSteps, give_the_regions_and_fits_of_the_tenth_of_a_kelvin_sweep) {
+    const FineStep& f = GetParam();
+    const Case& c = kCases[f.caseIndex];
+    TCalcState tenth, fine;
+    for (auto [state, step] : {std::pair{&tenth, "0.1"}, std::pair{&fine, f.step}}) {
+        RunInputs inputs{c.from, c.to, step};
+        inputs.selections.condition = c.condition;
+        state->ConditionKind = c.condition;
+        inputs.dopants = c.dopants;
+        ASSERT_EQ(RunCalculation(*state, inputs), nullptr);
+    }
+    // The texts repeat ...
+    ASSERT_EQ(fine.TemperatureColumn.Element(1), fine.TemperatureColumn.Element(2));
+    const ResultCurve curve = CurveOf(fine);
+    ASSERT_EQ(CheckCurve(curve), CurveStatus::Readable);
+    // ... the temperatures read are the sweep's.
+    EXPECT_EQ(curve.kelvin[1], fine.SweptTemperatures[1]);
+    const RegimeAnalysis a = RegimesOf(tenth), b = RegimesOf(fine);
+    ASSERT_EQ(b.status, RegimeStatus::Found);
+    for (std::size_t r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        const Region &x = a.regions[r], &y = b.regions[r];
+        ASSERT_EQ(y.place, x.place);
+        EXPECT_EQ(y.low.boundary, x.low.boundary);
+        EXPECT_EQ(y.high.boundary, x.high.boundary);
+        EXPECT_NEAR(y.low.kelvin, x.low.kelvin, 0.01);
+        EXPECT_NEAR(y.high.kelvin, x.high.kelvin, 0.1);
+    }
+    const Doping doping = DopingOf(fine, RecordedUnit::PerCubicMetre);
+    const ActivationAnalysis fa = FitActivation(CurveOf(tenth), doping, a);
+    const ActivationAnalysis fb = FitActivation(curve, doping, b);
+    ASSERT_EQ(fb.status, fa.status);
+    ASSERT_EQ(fb.uncompensated.has_value(), fa.uncompensated.has_value());
+    ASSERT_EQ(fb.compensated.has_value(), fa.compensated.has_value());
+    if (fa.uncompensated) {
+        EXPECT_NEAR(fb.uncompensated->deltaE, fa.uncompensated->deltaE, 0.05);
+    }
+    if (fa.compensated) {
+        EXPECT_NEAR(fb.compensated->deltaE, fa.compensated->deltaE, 0.05);
+    }
+    ASSERT_EQ(fb.crossoverKelvin.has_value(), fa.crossoverKelvin.has_value());
+    if (fa.crossoverKelvin) {
+        EXPECT_NEAR(*fb.crossoverKelvin, *fa.crossoverKelvin, 0.01);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Analysis, FinerSteps,
+                         testing::Values(FineStep{"single_donor_by_0_05_K", "0.05", 0},
+                                         FineStep{"single_donor_by_0_01_K", "0.01", 0},
+                                         FineStep{"compensated_donor_by_0_05_K", "0.05", 1},
+                                         FineStep{"compensated_donor_by_0_01_K", "0.01", 1}),
+                         [](const testing::TestParamInfo<FineStep>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A .kek result keeps only the one-decimal texts: with a finer step they repeat, and the
+// page says why no region can be found.
+TEST(Regimes, a_kek_result_finer_than_its_texts_says_so) {
+    TCalcState run;
+    ASSERT_EQ(RunCalculation(run, RunInputs{"10", "20", "0.05"}), nullptr);
+    PlotRows(run);  // as after a Run: the rows the file keeps
+    const std::string bytes = KekFileBytes(run, RunInputs{}.dopants);
+    TCalcState loaded;
+    ApplyKekFile(loaded, ParseKekFile(bytes, "fine.kek"));
+    EXPECT_TRUE(loaded.SweptTemperatures.empty());
+    const ResultCurve curve = CurveOf(loaded);
+    EXPECT_EQ(curve.textStep, 0.05);
+    EXPECT_EQ(CheckCurve(curve), CurveStatus::StepFinerThanTexts);
+    const RegimeAnalysis a = FindRegimes(curve, DopingOf(loaded, RecordedUnit::PerCubicCentimetre));
+    EXPECT_EQ(a.status, RegimeStatus::Unreadable);
+    const std::vector<std::string> lines = RegimeLines(a);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("この結果の温度間隔 0.05 K は、記録された温度の文字の分解能 0.1 K "
+                             "より細かいため",
+                             0),
+              0u)
+        << lines[0];
+    // The same file's rows by 0.1 K are read as before.
+    TCalcState tenth;
+    ASSERT_EQ(RunCalculation(tenth, RunInputs{"10", "20", "0.1"}), nullptr);
+    PlotRows(tenth);
+    TCalcState tenthLoaded;
+    ApplyKekFile(tenthLoaded, ParseKekFile(KekFileBytes(tenth, RunInputs{}.dopants), "t.kek"));
+    EXPECT_EQ(CheckCurve(CurveOf(tenthLoaded)), CurveStatus::Readable);
+}
 
 TEST(Regimes, say_plainly_what_the_range_does_not_reach) {
     TCalcState s;

@@ -41,10 +41,10 @@ const DopantTexts kCompensated{"45", "1e16", "", "", "45", "1e16", "", ""};
 const DopantTexts kAllFour{"39", "1e16", "100", "2e15", "45", "1e15", "100", "1e15"};
 const DopantTexts kHeavyPhosphorus{"45", "1e20", "", "", "", "", "", ""};
 
-// The distance from the root, in kT, that a row's stated uncertainty u allows (each term
-// of the balance moves by at least its share of S times 1 - e^-d over a distance d).
+// The distance from the root, in kT, that a row's stated uncertainty allows: the number is
+// the bound itself (the gap's width where it is capped).
 double Allowed(double u) {
-    return u < 1 ? -std::log1p(-u) : INFINITY;
+    return u * (1 + 1e-12);
 }
 
 class AgainstTheRun : public ::testing::TestWithParam<Case> {};

@@ -12,6 +12,10 @@
 namespace fermi {
 namespace {
 
+// std::string values: g++ 12 at -O3 warns wrongly (-Wrestrict) on a literal assigned
+// inside these lambdas.
+using namespace std::string_literals;
+
 std::string& At(RunInputs& t, DopantInput input) {
     return t.dopants[static_cast<std::size_t>(input)];
 }
@@ -51,60 +55,60 @@ TEST_P(RunRefusalTest, refuses_with_its_message_and_leaves_empty_columns) {
 INSTANTIATE_TEST_SUITE_P(
     Messages, RunRefusalTest,
     testing::Values(
-        RefusalCase{"start_of_0_kelvin", 0, [](RunInputs& t) { t.start = "0"; },
+        RefusalCase{"start_of_0_kelvin", 0, [](RunInputs& t) { t.start = "0"s; },
                     &kMsgBoxTemperatureNotPositive},
-        RefusalCase{"negative_end", 0, [](RunInputs& t) { t.end = "-5"; },
+        RefusalCase{"negative_end", 0, [](RunInputs& t) { t.end = "-5"s; },
                     &kMsgBoxTemperatureNotPositive},
-        RefusalCase{"end_above_1000_1", 0, [](RunInputs& t) { t.end = "1000.2"; },
+        RefusalCase{"end_above_1000_1", 0, [](RunInputs& t) { t.end = "1000.2"s; },
                     &kMsgBoxEndAbove1000K},
         RefusalCase{"start_above_end", 0,
                     [](RunInputs& t) {
-                        t.start = "300";
-                        t.end = "200";
+                        t.start = "300"s;
+                        t.end = "200"s;
                     },
                     &kMsgBoxStartAboveEnd},
-        RefusalCase{"ed1_of_0", 0, [](RunInputs& t) { At(t, DopantInput::Donor1Energy) = "0"; },
+        RefusalCase{"ed1_of_0", 0, [](RunInputs& t) { At(t, DopantInput::Donor1Energy) = "0"s; },
                     &kMsgBoxDonor1EnergyNotPositive},
         RefusalCase{"ed1_negative_condition_5", 5,
-                    [](RunInputs& t) { At(t, DopantInput::Donor1Energy) = "-1"; },
+                    [](RunInputs& t) { At(t, DopantInput::Donor1Energy) = "-1"s; },
                     &kMsgBoxDonor1EnergyNotPositive},
         RefusalCase{"ea1_of_0_condition_2", 2,
-                    [](RunInputs& t) { At(t, DopantInput::Acceptor1Energy) = "0"; },
+                    [](RunInputs& t) { At(t, DopantInput::Acceptor1Energy) = "0"s; },
                     &kMsgBoxAcceptor1EnergyNotPositive},
         RefusalCase{"ed2_of_0_condition_4", 4,
-                    [](RunInputs& t) { At(t, DopantInput::Donor2Energy) = "0"; },
+                    [](RunInputs& t) { At(t, DopantInput::Donor2Energy) = "0"s; },
                     &kMsgBoxDonor2EnergyNotPositive},
         RefusalCase{"ea2_of_0_condition_4", 4,
-                    [](RunInputs& t) { At(t, DopantInput::Acceptor2Energy) = "0"; },
+                    [](RunInputs& t) { At(t, DopantInput::Acceptor2Energy) = "0"s; },
                     &kMsgBoxAcceptor2EnergyNotPositive},
         RefusalCase{"unknown_condition", 0, [](RunInputs& t) { t.selections.condition = 0; },
                     &kMsgBoxProgramError},
         // 1e303 cm^-3 is a double; in m^-3 it would be infinite.
         RefusalCase{"nd1_infinite_in_m3", 0,
-                    [](RunInputs& t) { At(t, DopantInput::Donor1Density) = "1e303"; },
+                    [](RunInputs& t) { At(t, DopantInput::Donor1Density) = "1e303"s; },
                     &kMsgBoxDonor1DensityTooLarge},
         RefusalCase{"nd2_infinite_in_m3_condition_4", 4,
-                    [](RunInputs& t) { At(t, DopantInput::Donor2Density) = "1.8e302"; },
+                    [](RunInputs& t) { At(t, DopantInput::Donor2Density) = "1.8e302"s; },
                     &kMsgBoxDonor2DensityTooLarge},
         RefusalCase{"na1_negative_infinite_in_m3_condition_6", 6,
-                    [](RunInputs& t) { At(t, DopantInput::Acceptor1Density) = "-1e308"; },
+                    [](RunInputs& t) { At(t, DopantInput::Acceptor1Density) = "-1e308"s; },
                     &kMsgBoxAcceptor1DensityTooLarge},
         RefusalCase{"na2_infinite_in_m3_condition_3", 3,
-                    [](RunInputs& t) { At(t, DopantInput::Acceptor2Density) = "1e303"; },
+                    [](RunInputs& t) { At(t, DopantInput::Acceptor2Density) = "1e303"s; },
                     &kMsgBoxAcceptor2DensityTooLarge},
         // A negative concentration would count donors as acceptors: a donor-only sample
         // would come out p-type.
         RefusalCase{"nd1_negative", 0,
-                    [](RunInputs& t) { At(t, DopantInput::Donor1Density) = "-1e16"; },
+                    [](RunInputs& t) { At(t, DopantInput::Donor1Density) = "-1e16"s; },
                     &kMsgBoxDonor1DensityNegative},
         RefusalCase{"nd2_negative_condition_5", 5,
-                    [](RunInputs& t) { At(t, DopantInput::Donor2Density) = "-1"; },
+                    [](RunInputs& t) { At(t, DopantInput::Donor2Density) = "-1"s; },
                     &kMsgBoxDonor2DensityNegative},
         RefusalCase{"na1_negative_condition_6", 6,
-                    [](RunInputs& t) { At(t, DopantInput::Acceptor1Density) = "-1e-300"; },
+                    [](RunInputs& t) { At(t, DopantInput::Acceptor1Density) = "-1e-300"s; },
                     &kMsgBoxAcceptor1DensityNegative},
         RefusalCase{"na2_negative_condition_4", 4,
-                    [](RunInputs& t) { At(t, DopantInput::Acceptor2Density) = "-2e15"; },
+                    [](RunInputs& t) { At(t, DopantInput::Acceptor2Density) = "-2e15"s; },
                     &kMsgBoxAcceptor2DensityNegative}),
     [](const auto& info) { return std::string(info.param.name); });
 

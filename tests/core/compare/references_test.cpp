@@ -136,7 +136,12 @@ TEST_F(ReferenceFiles, read_kek_and_ke9_files_as_the_loads_compute_them) {
         const Reference r = ReadReferenceFile(path, current);
         ASSERT_EQ(r.points.size(), expected.size()) << path;
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(r.points[i].x, expected[i].x);
+            // A .kek file keeps the temperatures as their texts: a few ulps from the sweep's.
+            if (path == kek) {
+                EXPECT_NEAR(r.points[i].x, expected[i].x, 1e-12 * expected[i].x);
+            } else {
+                EXPECT_EQ(r.points[i].x, expected[i].x);
+            }
             EXPECT_EQ(r.points[i].fermi, expected[i].fermi);
             EXPECT_EQ(r.points[i].electron, expected[i].electron);
             EXPECT_EQ(r.points[i].hole, expected[i].hole);

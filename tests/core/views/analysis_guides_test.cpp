@@ -33,7 +33,8 @@ TEST_F(StartupGuides, shade_the_three_regions_from_hot_to_cold_on_the_charts_axi
     EXPECT_EQ(shades[2].label, "凍結領域");
     // x = 1000 / T: the intrinsic region from the range's end at 700 K, the freeze-out one
     // to its start at 10 K.
-    EXPECT_DOUBLE_EQ(shades[0].xLow, 1000.0 / 700);
+    EXPECT_EQ(shades[0].xLow, 1000 / s_.SweptTemperatures[6900]);  // 700 K as swept
+    EXPECT_NEAR(shades[0].xLow, 1000.0 / 700, 1e-12);
     EXPECT_NEAR(shades[0].xHigh, 1000 / 673.93, 1e-3);
     EXPECT_NEAR(shades[1].xLow, 1000 / 617.99, 1e-3);
     EXPECT_NEAR(shades[1].xHigh, 1000 / 119.38, 1e-3);

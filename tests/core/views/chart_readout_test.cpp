@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <string>
 
+#include "calc/number_text.h"
 #include "calc/run_inputs.h"
 #include "commands/run_command.h"
 #include "views/plot_data.h"
@@ -121,13 +124,14 @@ struct ReadoutCase {
     SeriesQuantity quantity;
     double x, y;
     const char* expected;
+    int decimals = 1;
 };
 
 class ReadoutTest : public ::testing::TestWithParam<ReadoutCase> {};
 
 TEST_P(ReadoutTest, names_temperature_inverse_and_value_with_unit) {
     const ReadoutCase& c = GetParam();
-    EXPECT_EQ(ReadoutText(c.quantity, c.x, c.y), c.expected);
+    EXPECT_EQ(ReadoutText(c.quantity, c.x, c.y, c.decimals), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,7 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"NA2 イオン化率", "", ValueStyle::Fraction},
                                   50,
                                   1.23456789e-9,
-                                  "T = 20.0 K　1000/T = 50.0000　NA2 イオン化率 = 1.23457E-09"}),
+                                  "T = 20.0 K　1000/T = 50.0000　NA2 イオン化率 = 1.23457E-09"},
+                      ReadoutCase{"point_of_a_step_finer_than_the_texts",
+                                  {"電子密度", "m⁻³", ValueStyle::General},
+                                  1000 / 10.05,
+                                  4e12,
+                                  "T = 10.05 K　1000/T = 99.5025　電子密度 = 4000000000000 m⁻³",
+                                  2}),
     [](const ::testing::TestParamInfo<ReadoutCase>& info) { return info.param.name; });
 
 // The texts read back from the plotted numbers are the texts of the table's rows.
@@ -173,6 +183,48 @@ TEST(ChartTexts, give_back_the_texts_of_every_plotted_row) {
         ASSERT_EQ(ValueText(ValueStyle::General, p.electron), s.ElectronColumn.Element(row));
         ASSERT_EQ(ValueText(ValueStyle::General, p.hole), s.HoleColumn.Element(row));
     }
+}
+
+// A step finer than the texts' 0.1 K: each point sits at its temperature as swept, and its
+// text shows as many decimals as tell it from its neighbours.
+TEST(ChartTexts, name_the_swept_temperature_of_a_finer_step) {
+    for (const char* step : {"0.05", "0.01"}) {
+        SCOPED_TRACE(step);
+        TCalcState s;
+        ASSERT_EQ(RunCalculation(s, RunInputs{"10", "30", step}), nullptr);
+        const std::vector<PlotPoint> points = PlotRows(s);
+        ASSERT_GE(points.size(), 399u);
+        std::vector<double> x;
+        for (const PlotPoint& p : points) x.push_back(p.x);
+        constexpr int decimals = 2;  // 0.05 K and 0.01 K alike
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const std::size_t row = points.size() - 1 - k;
+            const double kelvin = s.SweptTemperatures[row];
+            ASSERT_EQ(points[k].x, static_cast<double>(1000 / static_cast<long double>(kelvin)));
+            ASSERT_EQ(KelvinDecimals(KelvinSpacing(x, k)), decimals) << row;
+            ASSERT_EQ(TemperatureText(points[k].x, decimals), FormatFixed(kelvin, decimals)) << row;
+        }
+        EXPECT_EQ(TemperatureText(points.back().x, decimals), "10.00");
+        EXPECT_EQ(TemperatureText(points[points.size() - 2].x, decimals),
+                  std::string(step) == "0.05" ? "10.05" : "10.01");
+    }
+}
+
+TEST(PointsTable, shows_the_decimals_a_finer_step_needs_and_joins_curves_at_one_temperature) {
+    // A result by 0.05 K and a reference by 0.1 K swept from elsewhere: at 10.1 K the two
+    // temperatures differ in their last bits and still make one line.
+    const std::vector<double> resultX{1000 / 10.1, 1000 / 10.05, 1000 / 10.0};
+    const std::vector<double> result{3, 2, 1};
+    const std::vector<double> referenceX{1000 / std::nextafter(10.1, 11.0), 1000 / 10.0};
+    const std::vector<double> reference{30, 10};
+    const SeriesQuantity quantities[] = {{"電子密度", "m⁻³", ValueStyle::General},
+                                         {"参照", "m⁻³", ValueStyle::General}};
+    const SeriesPoints series[] = {{resultX, result}, {referenceX, reference}};
+    const std::string table = PointsTable(quantities, series);
+    EXPECT_EQ(table.substr(table.find('\n') + 1, 5), "10.00");
+    EXPECT_NE(table.find("\n10.05\t"), std::string::npos) << table;
+    EXPECT_NE(table.find("\n10.10\t"), std::string::npos) << table;
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 4) << table;
 }
 
 TEST(PointsTable, lists_lowest_temperature_first_and_leaves_missing_points_empty) {

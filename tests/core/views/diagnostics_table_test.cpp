@@ -127,9 +127,33 @@ TEST(DiagnosticsCell, writes_each_column_of_a_row) {
         cells.push_back(DiagnosticsCell(column, d, 500));
     EXPECT_EQ(cells, (std::vector<std::string>{"500", "60.0", "100", "1.235E+08", "2.250E-14",
                                                "0.5", "0.0123457", "1", "いいえ"}));
-    // No balance slope at all: nothing pins the Fermi level down.
-    d.FermiUncertainty = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(DiagnosticsCell(columns[4], d, 500), "∞");
+    // Above 0.5 kT no number is stated; where even the estimate exceeds the gap, "> Eg".
+    struct Form {
+        double uncertainty;
+        bool capped, beyondGap;
+        const char* text;
+    };
+    for (const Form& f :
+         {Form{0.5, false, false, "5.000E-01"}, Form{0.51, false, false, "> 0.5 kT"},
+          Form{4000, true, false, "> 0.5 kT"}, Form{4000, true, true, "> Eg"}}) {
+        d.FermiUncertainty = f.uncertainty;
+        d.UncertaintyCapped = f.capped;
+        d.UncertaintyBeyondGap = f.beyondGap;
+        EXPECT_EQ(DiagnosticsCell(columns[4], d, 500), f.text) << f.uncertainty;
+    }
+}
+
+TEST(DiagnosticsCell, temperature_shows_the_decimals_of_a_finer_step) {
+    RowDiagnostics d;
+    d.Temperature = 10.049999999999999;
+    const std::vector<DiagnosticsColumn> columns =
+        DiagnosticsColumns({true, false, false, false}, 2);
+    EXPECT_EQ(DiagnosticsCell(columns[1], d, 1), "10.05");
+    std::vector<RowDiagnostics> rows(3);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Temperature = 10 + 0.01 * i;
+    EXPECT_EQ(RowKelvinDecimals(rows), 2);
+    rows[1].Temperature = 10.1;
+    EXPECT_EQ(RowKelvinDecimals(rows), 1);
 }
 
 }  // namespace

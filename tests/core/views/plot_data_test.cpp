@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/number_text.h"
 #include "calc/run_inputs.h"
 #include "commands/run_command.h"
 
@@ -15,12 +16,49 @@ TEST(PlotRows, plots_k_rows_in_ascending_x_and_leaves_row_0) {
     const std::vector<PlotPoint> points = PlotRows(s);
     EXPECT_EQ(s.ResultCount, 6899);
     ASSERT_EQ(points.size(), 6899u);
-    EXPECT_EQ(points.front().x, 1000 / 699.8);
+    // At the temperature as swept, a few ulps from its text's 699.8 K.
+    EXPECT_EQ(points.front().x,
+              static_cast<double>(1000 / static_cast<long double>(s.SweptTemperatures[6898])));
+    EXPECT_NEAR(points.front().x, 1000 / 699.8, 1e-12);
     EXPECT_EQ(points.back().x, 1000 / 10.0);
     for (std::size_t i = 1; i < points.size(); ++i) ASSERT_LT(points[i - 1].x, points[i].x);
     EXPECT_EQ(s.Temperature, 10.0);
     EXPECT_EQ(s.HoleDensity, 0);
     EXPECT_EQ(s.FermiLevel, 1.1488974131);
+}
+
+TEST(PlotRows, plot_a_finer_step_at_its_swept_temperatures) {
+    for (const char* step : {"0.05", "0.01"}) {
+        SCOPED_TRACE(step);
+        TCalcState s;
+        ASSERT_EQ(RunCalculation(s, RunInputs{"10", "12", step}), nullptr);
+        const std::vector<PlotPoint> points = PlotRows(s);
+        ASSERT_EQ(points.size(), static_cast<std::size_t>(s.ResultCount));
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const std::size_t row = points.size() - 1 - k;
+            ASSERT_EQ(points[k].x, static_cast<double>(
+                                       1000 / static_cast<long double>(s.SweptTemperatures[row])))
+                << row;
+            if (k > 0) {
+                ASSERT_LT(points[k - 1].x, points[k].x) << row;
+            }
+        }
+    }
+}
+
+TEST(PlotRows, plot_a_result_without_swept_temperatures_from_its_texts) {
+    TCalcState s;
+    ASSERT_EQ(RunCalculation(s, RunInputs{"10", "12", "0.05"}), nullptr);
+    s.SweptTemperatures.clear();  // as a loaded .kek result holds them
+    const std::vector<PlotPoint> points = PlotRows(s);
+    ASSERT_FALSE(points.empty());
+    std::size_t repeated = 0;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const std::size_t row = points.size() - 1 - k;
+        ASSERT_EQ(points[k].x, 1000 / StrToFloat(s.TemperatureColumn.Element(row))) << row;
+        if (k > 0 && points[k].x == points[k - 1].x) ++repeated;
+    }
+    EXPECT_GT(repeated, 10u);  // 10.05 and 10.1 both read "10.1"
 }
 
 TEST(PlotRows, never_reads_beyond_the_columns) {

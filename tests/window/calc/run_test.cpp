@@ -19,6 +19,7 @@
 #include "calc/errors.h"
 #include "support/ui_fixture.h"
 #include "views/chart_view.h"
+#include "views/diagnostics_page.h"
 
 using namespace fermi;
 using namespace fermi::window;
@@ -87,6 +88,44 @@ class RunTest : public testing::UiFixture {
         QCOMPARE(form().densityPage->linearDensityChart->PointX(0, 0), lowestX);
         QCOMPARE(form().fermiPage->fermiChart->PointX(0, 0), lowestX);
         QCOMPARE(form().densityPage->linearDensityChart->PointX(0, 6898), 100.0);
+    }
+
+    // Exact compensation and intrinsic silicon leave n and p equal: the verdict keeps its
+    // rule and texts, and a note beside it (and on the page "詳細") says that rounding
+    // decided it. The start-up run has none, and Clear takes the note away.
+    void verdict_note_says_when_rounding_decided_the_verdict_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("carrier");
+        QTest::addColumn<QString>("note");
+        // Rounding picks the carrier here; only the note is sure.
+        QTest::newRow("exact compensation")
+            << QStringList{"RadioButton3", "Edit1=45", "ComboBox1=1e16", "Edit2=45",
+                           "ComboBox2=1e16"}
+            << QString() << Q(kVerdictNoteNetDopingZero);
+        QTest::newRow("intrinsic silicon")
+            << QStringList{"ComboBox1=0"} << Q(kVerdictHole) << Q(kVerdictNoteNetDopingZero);
+        QTest::newRow("a trace of donors") << QStringList{"ComboBox1=1e-30", "Edit6=1", "Edit7=3"}
+                                           << Q(kVerdictHole) << Q(kVerdictNoteWithinTolerance);
+        QTest::newRow("start-up run") << QStringList{} << Q(kVerdictElectron) << QString();
+    }
+    void verdict_note_says_when_rounding_decided_the_verdict() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, carrier);
+        QFETCH(QString, note);
+        perform(steps);
+        run();
+        const QString shown = form().resultPage->carrierEdit->text();
+        QVERIFY(shown == Q(kVerdictElectron) || shown == Q(kVerdictHole));
+        if (!carrier.isEmpty()) QCOMPARE(shown, carrier);
+        QCOMPARE(form().resultPage->verdictNote->text(), note);
+        const QString details = form().diagnosticsPage->Note();
+        QVERIFY2(details.endsWith(note), qPrintable(details));
+        if (note.isEmpty()) {
+            QVERIFY(!details.contains(QStringLiteral("丸め誤差")));
+        }
+        click(form().clearButton);
+        QCOMPARE(form().resultPage->verdictNote->text(), QString());
+        QCOMPARE(form().diagnosticsPage->Note(), QString());
     }
 
     void log_chart_leaves_out_densities_of_zero() {

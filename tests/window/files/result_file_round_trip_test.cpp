@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
+#include <cmath>
 
 #include "app/string_grid.h"
 #include "calc/number_text.h"
@@ -115,9 +116,18 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         QCOMPARE(form().temperaturePage->stepBox->currentText(), parameters[11]);
     }
 
-    void expectSameCharts(const Shown& loaded, const Shown& ran, int k) {
+    // A .kek load draws at the temperatures its texts keep, a few ulps from those the Run
+    // swept (`sameX` false); a .ke9 load sweeps them again.
+    void expectSameCharts(const Shown& loaded, const Shown& ran, int k, bool sameX = true) {
         for (std::size_t series = 0; series < ran.x.size(); ++series) {
-            QCOMPARE(loaded.x[series], ran.x[series]);
+            if (sameX) {
+                QCOMPARE(loaded.x[series], ran.x[series]);
+            } else {
+                QCOMPARE(loaded.x[series].size(), ran.x[series].size());
+                for (std::size_t i = 0; i < ran.x[series].size(); ++i) {
+                    QVERIFY(std::fabs(loaded.x[series][i] / ran.x[series][i] - 1) < 1e-12);
+                }
+            }
             QCOMPARE(loaded.y[series], ran.y[series]);
         }
         QCOMPARE(static_cast<int>(loaded.x[0].size()), k);
@@ -229,7 +239,7 @@ class ResultFileRoundTripTest : public testing::FileFixture {
         }
         QCOMPARE(form().progressBar->maximum(), rows);
         QCOMPARE(form().progressBar->value(), rows);
-        expectSameCharts(loaded, ran, rows);
+        expectSameCharts(loaded, ran, rows, false);
         QVERIFY(form().dopingPage->settingsPane->toPlainText().isEmpty());
 
         // Saved again at once: the same header and parameters, the rows in the loaded form.

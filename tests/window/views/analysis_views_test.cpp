@@ -76,6 +76,47 @@ class AnalysisViewsTest : public testing::UiFixture {
         QCOMPARE(findings(), calculated);
     }
 
+    // A step finer than the 0.1 K texts repeats them (10.0, 10.1, 10.1, ...): the regions and
+    // fits and the charts use each row's temperature as swept and come out as by 0.1 K. A
+    // .kek file keeps only the texts; after its load the page says why no region is found.
+    void finer_step_gives_the_findings_of_the_tenth_of_a_kelvin_run() {
+        setTemperatures("10", "700", "0.1");
+        run();
+        const QStringList tenth = findingLines();
+        form().temperaturePage->stepBox->addItem(QStringLiteral("0.05"));
+        setTemperatures("10", "700", "0.05");
+        run();
+        const TCalcState& s = form().State;
+        QCOMPARE(s.TemperatureColumn.Element(1), s.TemperatureColumn.Element(2));
+        const QStringList fine = findingLines();
+        QCOMPARE(fine.mid(0, 3), tenth.mid(0, 3));
+        // The last row drawn lies a step closer to 700 K.
+        QCOMPARE(fine.value(3), QStringLiteral("真性領域：673.9 K〜699.9 K（範囲の終わり）"));
+        QVERIFY2(fine.value(4).contains(QStringLiteral("ΔE = 38.9")), qPrintable(fine.value(4)));
+        QCOMPARE(RegimeBands(form().analysis.regimes).size(), std::size_t{3});
+        ChartView& chart = *form().densityPage->logDensityChart;
+        const int points = chart.PointCount(0);
+        for (int i : {0, points / 2, points - 1}) {
+            const std::size_t row = static_cast<std::size_t>(points - 1 - i);
+            QCOMPARE(chart.PointX(0, i), 1000 / s.SweptTemperatures[row]);
+        }
+
+        QTemporaryDir dir;
+        form().dopingPage->donor1DensityBox->setEditText(QStringLiteral("1e16"));
+        setTemperatures("10", "20", "0.05");
+        run();
+        const std::string kek = U8(dir.filePath(QStringLiteral("fine.kek")));
+        services().fileAnswers = {kek, kek};
+        form().fileSaveKekAction->trigger();
+        form().fileLoadKekAction->trigger();
+        QVERIFY(form().State.SweptTemperatures.empty());
+        QVERIFY2(
+            findings().startsWith(QStringLiteral(
+                "この結果の温度間隔 0.05 K は、記録された温度の文字の分解能 0.1 K より細かい")),
+            qPrintable(findings()));
+        QVERIFY(RegimeBands(form().analysis.regimes).empty());
+    }
+
     void model_page_shows_the_constants_and_ni_at_300_K() {
         QTabWidget& pages = *form().pages;
         QCOMPARE(pages.tabText(pages.indexOf(form().modelPage)), Q(kModelPageText));

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -166,6 +167,26 @@ class ChartToolsTest : public testing::UiFixture {
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(c->PlotArea(), &leave);
         QCOMPARE(c->Readout(), QString());
+    }
+
+    // A step finer than the 0.1 K of the texts: the points lie at the temperatures as swept,
+    // and the readout and the copied data name them with the decimals they need.
+    void readout_names_the_swept_temperature_of_a_finer_step() {
+        form().temperaturePage->stepBox->addItem(QStringLiteral("0.05"));
+        setTemperatures("10", "11", "0.05");
+        run();
+        const TCalcState& s = form().State;
+        QCOMPARE(gridCell(0, 1), QStringLiteral("10.1"));  // 10.05 K in the grid's one decimal
+        ChartView* c = form().fermiPage->fermiChart;
+        showChart(c);
+        const int point = c->PointCount(0) - 2;  // the second row, 10.05 K
+        QCOMPARE(c->PointX(0, point), 1000 / s.SweptTemperatures[1]);
+        MoveMouse(c->PlotArea(), c->PointPosition(0, point));
+        QVERIFY2(c->Readout().startsWith(QStringLiteral("T = 10.05 K　1000/T = 99.5025　")),
+                 qPrintable(c->Readout()));
+        const QString copied = c->PointsText();
+        QVERIFY2(copied.contains(QStringLiteral("\n10.00\t100\t")), qPrintable(copied));
+        QVERIFY2(copied.contains(QStringLiteral("\n10.05\t")), qPrintable(copied));
     }
 
     void readout_stays_hidden_without_points() {

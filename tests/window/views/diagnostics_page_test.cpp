@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "app/object_names.h"
 #include "app/qt_text.h"
@@ -114,6 +115,37 @@ class DiagnosticsPageTest : public testing::UiFixture {
         QCOMPARE(table().index(0, 4).data(Qt::ForegroundRole).value<QColor>(),
                  QColor(0xC0, 0x00, 0x00));
         QVERIFY(!table().index(100, 4).data(Qt::ForegroundRole).isValid());
+    }
+
+    // Phosphorus in deep freeze-out: the tolerance pins the Fermi level down to a number
+    // of kT only from about 8 K; below, the page states no number but "> 0.5 kT", and
+    // "> Eg" where even the estimate exceeds the gap.
+    void uncertainty_beyond_half_a_kt_is_stated_without_a_number() {
+        form().dopingPage->donor1EnergyEdit->setText(QStringLiteral("45"));
+        setTemperatures(QStringLiteral("2"), QStringLiteral("12"), QStringLiteral("0.1"));
+        run();
+        const TCalcState& s = form().State;
+        auto rowAt = [&s](double kelvin) {
+            for (std::size_t r = 0; r < s.Diagnostics.size(); ++r) {
+                if (std::fabs(s.Diagnostics[r].Temperature - kelvin) < 0.01)
+                    return static_cast<int>(r);
+            }
+            return -1;
+        };
+        QCOMPARE(cell(rowAt(2.0), 4), Q(kUncertaintyAboveGap));
+        // 51.7 kT off at 3.1 K, where the estimate said 1.03 kT: capped at Eg/kT.
+        QCOMPARE(cell(rowAt(3.1), 4), Q(kUncertaintyAboveHalfKT));
+        QVERIFY(s.Diagnostics[static_cast<std::size_t>(rowAt(3.1))].UncertaintyCapped);
+        QCOMPARE(cell(rowAt(7.7), 4), Q(kUncertaintyAboveHalfKT));  // a bound of 2.1 kT
+        QVERIFY(!s.Diagnostics[static_cast<std::size_t>(rowAt(7.7))].UncertaintyCapped);
+        QCOMPARE(cell(rowAt(8.0), 4), QStringLiteral("3.363E-01"));
+        for (int r = 0; r < table().rowCount(); ++r) {
+            QVERIFY2(!cell(r, 4).contains(QStringLiteral("E+")), qPrintable(cell(r, 4)));
+        }
+        QVERIFY2(page().Note().contains(QStringLiteral("（不確かさ > Eg）")),
+                 qPrintable(page().Note()));
+        QCOMPARE(table().index(rowAt(2.0), 4).data(Qt::ForegroundRole).value<QColor>(),
+                 QColor(0xC0, 0x00, 0x00));
     }
 
     void result_shows_its_own_warning_or_none_data() {
