@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a wheel of the package as a user does (pip, with setup.py driving the CMake
 # build), installs it into a fresh virtual environment that sees Debian's packages, and
-# runs the Python tests and the docstring examples against that install.
+# runs the tests of the package's surface, files and languages and the docstring examples
+# against that install.
 # Usage: wheel_check.sh SOURCE WORK PYTHON BATCH
 set -euo pipefail
 source=$1 work=$2 python=$3 batch=$4
@@ -41,5 +42,8 @@ printf 'import fermicalc\nreveal_type(fermicalc.sweep().n)\n' > typed.py
 revealed=$("$venv" -m mypy typed.py)
 [[ $revealed == *'Revealed type is "numpy.ndarray[Any, numpy.dtype[numpy.floating'* ]] ||
   { echo "mypy does not find the package's type hints: $revealed" >&2; exit 1; }
-"$venv" -m pytest -q -p no:cacheprovider "$source/tests/python"
+# The package's surface and its files, and every docstring example, against the install;
+# the whole suite runs against the build tree (label python).
+"$venv" -m pytest -q -p no:cacheprovider "$source/tests/python/test_module.py" \
+  "$source/tests/python/test_files.py" "$source/tests/python/test_language.py"
 "$venv" -m pytest -q -p no:cacheprovider --doctest-modules --pyargs fermicalc

@@ -140,13 +140,23 @@ class Case:
             neg -= whole
         return mp.log(pos) - mp.log(neg)
 
-    def solve(self):
-        """The Fermi level: bracketed, then Illinois steps (halving when they stall)."""
-        lo, hi = self.ev - 1, self.ec + 1
+    def solve(self, near=None):
+        """The Fermi level: bracketed, then Illinois steps (halving when they stall). With
+        `near`, the bracket starts a nano-electronvolt either side of it and widens tenfold
+        until the balance changes sign across it, so that the root is still this model's
+        own, only found in fewer steps."""
+        if near is None:
+            lo, hi = self.ev - 1, self.ec + 1
+            step = mpf(2)
+        else:
+            step = mpf("1e-9")
+            lo, hi = mpf(near) - step, mpf(near) + step
         while self.log_ratio(lo) <= 0:
-            lo -= 2
+            lo -= step
+            step *= 10
         while self.log_ratio(hi) >= 0:
-            hi += 2
+            hi += step
+            step *= 10
         flo, fhi = self.log_ratio(lo), self.log_ratio(hi)
         side = 0
         for _ in range(400):
@@ -177,7 +187,7 @@ def relative(value, exact):
 
 def check(c, worst):
     m = Case(c)
-    ef = m.solve()
+    ef = m.solve(near=c["ef"])
     failures = []
     group = (c["statistics"], c["ionisation"])
     for name, exact in (("n", m.electrons(ef)), ("p", m.holes(ef))):
