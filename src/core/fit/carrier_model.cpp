@@ -14,21 +14,27 @@
 
 namespace fermi::fit {
 
+SweepInputs RunInputsWith(const Doping& d) {
+    static const SweepInputs base = [] {
+        CalcRecord s;
+        SetRunConstants(s, true);
+        return SweepInputs::From(s);
+    }();
+    SweepInputs in = base;
+    in.Nd1 = d.density[0];
+    in.Nd2 = d.density[1];
+    in.Na1 = d.density[2];
+    in.Na2 = d.density[3];
+    in.DeltaEd1 = d.energy[0];
+    in.DeltaEd2 = d.energy[1];
+    in.DeltaEa1 = d.energy[2];
+    in.DeltaEa2 = d.energy[3];
+    return in;
+}
+
 CarrierModel RunCarrierModel(CarrierStatistics statistics) {
-    CalcRecord s;
-    SetRunConstants(s, true);
-    const SweepInputs base = SweepInputs::From(s);
-    return [base, statistics](const Doping& d, double kelvin) {
-        SweepInputs in = base;
-        in.Nd1 = d.density[0];
-        in.Nd2 = d.density[1];
-        in.Na1 = d.density[2];
-        in.Na2 = d.density[3];
-        in.DeltaEd1 = d.energy[0];
-        in.DeltaEd2 = d.energy[1];
-        in.DeltaEa1 = d.energy[2];
-        in.DeltaEa2 = d.energy[3];
-        const ReferencePoint p = SolveReference(in, kelvin, statistics);
+    return [statistics](const Doping& d, double kelvin) {
+        const ReferencePoint p = SolveReference(RunInputsWith(d), kelvin, statistics);
         return CarrierDensities{p.ElectronDensity, p.HoleDensity};
     };
 }

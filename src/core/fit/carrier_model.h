@@ -20,6 +20,10 @@ struct CarrierDensities {
 // energies that depend on the doping, band-gap narrowing) plug in as another function.
 using CarrierModel = std::function<CarrierDensities(const Doping& doping, double kelvin)>;
 
+/// The Run's inputs of silicon (its constants and levels) with a fit's dopants in place of
+/// the Run's: the sample every forward model starts from.
+SweepInputs RunInputsWith(const Doping& doping);
+
 /// The Run's model of silicon (its constants, levels and densities of states), solved to
 /// full double accuracy by the reference solver, with the carriers counted by `statistics`.
 CarrierModel RunCarrierModel(CarrierStatistics statistics);

@@ -3,12 +3,11 @@
 
 #include <string>
 
-#include "core/calc/calc_record.h"
 #include "core/calc/errors.h"
 #include "core/calc/language.h"
 #include "core/calc/sweep.h"
+#include "core/fit/carrier_model.h"
 #include "core/physics/neutrality.h"
-#include "core/request/run_inputs.h"
 
 namespace fermi::fit {
 
@@ -28,20 +27,8 @@ CarrierModel ModelCarrierModel(const physics::ModelSetting& model) {
     }
     // The Run's inputs carry the dopants to the sample; the material's own constants are
     // the model's.
-    CalcRecord s;
-    SetRunConstants(s, true);
-    const SweepInputs base = SweepInputs::From(s);
-    return [base, model](const Doping& d, double kelvin) {
-        SweepInputs in = base;
-        in.Nd1 = d.density[0];
-        in.Nd2 = d.density[1];
-        in.Na1 = d.density[2];
-        in.Na2 = d.density[3];
-        in.DeltaEd1 = d.energy[0];
-        in.DeltaEd2 = d.energy[1];
-        in.DeltaEa1 = d.energy[2];
-        in.DeltaEa2 = d.energy[3];
-        const physics::Sample sample = physics::SampleFromRun(in, {});
+    return [model](const Doping& d, double kelvin) {
+        const physics::Sample sample = physics::SampleFromRun(RunInputsWith(d), {});
         const physics::PhysicsRow row =
             physics::SolvePhysics(model.choice, model.parameters, sample, kelvin);
         return CarrierDensities{row.electrons, row.holes};
