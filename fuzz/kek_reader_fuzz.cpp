@@ -11,13 +11,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/calc/calc_record.h"
+#include "core/calc/constants.h"
 #include "core/calc/errors.h"
 #include "core/calc/number_text.h"
 #include "core/calc/row_count.h"
-#include "core/request/run_inputs.h"
 #include "core/conditions/conditions.h"
 #include "core/files/kek_file.h"
 #include "core/files/pane_file.h"
+#include "core/request/run_inputs.h"
 
 namespace {
 
