@@ -6,6 +6,7 @@
 
 #include "bench/largest_sweep.h"
 #include "core/analysis/result_analysis.h"
+#include "core/calc/calc_record.h"
 #include "core/commands/run_command.h"
 
 namespace {

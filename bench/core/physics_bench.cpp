@@ -3,6 +3,7 @@
 // temperatures), beside the reference solver over the same temperatures.
 #include <benchmark/benchmark.h>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/constants.h"
 #include "core/calc/reference_solver.h"
 #include "core/calc/sweep.h"

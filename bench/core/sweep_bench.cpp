@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/largest_sweep.h"
+#include "core/calc/calc_record.h"
 #include "core/calc/sweep.h"
 #include "core/commands/run_command.h"
 #include "core/request/run_inputs.h"

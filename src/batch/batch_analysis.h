@@ -7,8 +7,11 @@
 
 #include "batch/batch_output.h"
 #include "core/analysis/result_analysis.h"
-#include "core/calc/calc_record.h"
 #include "core/physics/model_setting.h"
+
+namespace fermi {
+struct CalcRecord;
+}  // namespace fermi
 
 namespace fermi::batch {
 

@@ -11,6 +11,7 @@
 
 #include "batch/batch_model.h"
 #include "batch/batch_transport.h"
+#include "core/calc/calc_record.h"
 #include "core/calc/number_text.h"
 #include "core/result/result.h"
 

@@ -6,12 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "core/calc/calc_record.h"
 #include "core/calc/reference_solver.h"
 #include "core/physics/model_setting.h"
 #include "core/request/run_inputs.h"
 #include "core/result/result.h"
 #include "core/transport/transport.h"
+
+namespace fermi {
+struct CalcRecord;
+}  // namespace fermi
 
 namespace fermi::batch {
 

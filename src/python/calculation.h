@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/calc/calc_record.h"
 #include "core/request/model_request.h"
 #include "core/request/request.h"
 #include "core/request/run_inputs.h"
@@ -21,6 +20,10 @@
 
 // The Python module's work without Python: the calculations, loads and saves go through the
 // same commands as the window and the batch tool, so that the module's numbers are theirs.
+namespace fermi {
+struct CalcRecord;
+}  // namespace fermi
+
 namespace fermi::python {
 
 // A refusal of the inputs, with the program's message.

@@ -23,6 +23,7 @@
 #include "batch/batch_options.h"
 #include "batch/batch_output.h"
 #include "batch/batch_run.h"
+#include "core/calc/calc_record.h"
 #include "core/calc/errors.h"
 #include "core/calc/messages.h"
 #include "core/commands/run_command.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/constants.h"
 #include "core/calc/number_text.h"
 #include "core/conditions/conditions.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/calc_record.h"
-
 namespace fermi {
+
+struct CalcRecord;
 
 // The rows of a result as numbers: temperature in K, electron and hole densities in m^-3,
 // in increasing temperature.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/analysis/analysis_text.h"
+#include "core/calc/calc_record.h"
 #include "core/calc/constants.h"
 #include "core/calc/language.h"
 #include "core/calc/number_text.h"

@@ -10,6 +10,7 @@
 #include <memory>
 #include <thread>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/constants.h"
 #include "core/calc/errors.h"
 #include "core/calc/language.h"

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "core/calc/calc_record.h"
-
 namespace fermi {
+
+struct CalcRecord;
 
 // The sweep's inputs, copied from the record once so that temperatures can be solved
 // independently (and on several cores). The densities are in m^-3.

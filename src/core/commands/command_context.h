@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "core/calc/calc_record.h"
 #include "core/conditions/selection_model.h"
 #include "core/files/panes.h"
 #include "core/result/result.h"
@@ -11,6 +10,8 @@
 #include "core/session/session_host.h"
 
 namespace fermi {
+
+struct CalcRecord;
 
 // What a command works on: the session's record, selections, the inputs as last shown,
 // staging panes, platform query and current result, and the host that shows the user what

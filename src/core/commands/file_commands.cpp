@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/row_count.h"
 #include "core/commands/run_command.h"
 #include "core/conditions/conditions.h"

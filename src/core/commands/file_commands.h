@@ -4,11 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "core/calc/calc_record.h"
 #include "core/commands/command_context.h"
 #include "core/files/result_file.h"
 
 namespace fermi {
+
+struct CalcRecord;
 
 // The File menu's commands. Each save stages the lines of its file in a hidden pane, as
 // the panes' save-to-file did, and writes the file whole or not at all; each load resets

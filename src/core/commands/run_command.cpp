@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/commands/run_command.h"
 
+#include "core/calc/calc_record.h"
 #include "core/calc/messages.h"
 #include "core/session/viewless_host.h"
 #include "core/views/plot_data.h"

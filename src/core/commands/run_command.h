@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/calc/calc_record.h"
 #include "core/calc/messages.h"
 #include "core/calc/sweep.h"
 #include "core/commands/command_context.h"
@@ -9,6 +8,8 @@
 #include "core/result/result.h"
 
 namespace fermi {
+
+struct CalcRecord;
 
 // How a Run ended: the refusal it showed, or the rows it recorded and its verdict.
 struct RunOutcome {

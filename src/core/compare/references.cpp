@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/number_text.h"
 #include "core/conditions/conditions.h"
 #include "core/files/file_errors.h"

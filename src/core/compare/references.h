@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calc/calc_record.h"
 #include "core/calc/reference_solver.h"
 #include "core/calc/sweep.h"
 #include "core/files/result_file.h"
@@ -18,6 +17,8 @@
 #include "core/views/plot_data.h"
 
 namespace fermi {
+
+struct CalcRecord;
 
 // A result drawn beside the current one on every chart, for comparison: the text that
 // names it in the legend, and its rows (x = 1000 / T ascending, the Fermi level and the

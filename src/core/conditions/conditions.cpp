@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/conditions/conditions.h"
 
+#include "core/calc/calc_record.h"
 #include "core/calc/constants.h"
 #include "core/calc/messages.h"
 

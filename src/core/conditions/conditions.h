@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/calc/calc_record.h"
 #include "core/calc/language.h"
 
 namespace fermi {
+
+struct CalcRecord;
 
 // The eight impurity inputs (ionisation energy in meV, concentration in cm^-3 of each
 // dopant), in the order of the condition preset table.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/conditions/selection_model.h"
 
+#include "core/calc/calc_record.h"
+
 namespace fermi {
 namespace {
 

@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "core/calc/calc_record.h"
 #include "core/conditions/conditions.h"
 
 namespace fermi {
+
+struct CalcRecord;
 
 // The texts a choice presets: one per dopant input, in DopantInput order; an input the
 // choice leaves alone holds nothing.

@@ -5,13 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calc/calc_record.h"
 #include "core/calc/messages.h"
 #include "core/calc/sweep.h"
 #include "core/files/result_file.h"
 #include "core/request/run_inputs.h"
 
 namespace fermi {
+
+struct CalcRecord;
 
 // The 9x-family result file (".ke9"): the fourteen parameters and the constant line, one
 // ASCII value a line, CR LF after each; no result rows. A load recomputes the result.

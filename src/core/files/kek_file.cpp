@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/constants.h"
 #include "core/calc/errors.h"
 #include "core/calc/messages.h"

@@ -6,13 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calc/calc_record.h"
 #include "core/calc/messages.h"
 #include "core/calc/sweep.h"
 #include "core/files/result_file.h"
 #include "core/request/run_inputs.h"
 
 namespace fermi {
+
+struct CalcRecord;
 
 // The NT-family result file (".kek"): the header line in Shift-JIS, the parameter lines
 // and every result row as the columns hold it, each line ended by CR LF.

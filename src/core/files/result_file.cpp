@@ -5,6 +5,7 @@
 #include <cctype>
 #include <tuple>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/constants.h"
 #include "core/calc/errors.h"
 #include "core/calc/messages.h"

@@ -7,11 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calc/calc_record.h"
 #include "core/request/run_inputs.h"
 #include "core/views/plot_data.h"
 
 namespace fermi {
+
+struct CalcRecord;
 
 // The fourteen values both result files keep, named as their CalcRecord fields:
 // concentrations in cm^-3 and energies in meV, as typed into the inputs.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/calc/calc_record.h"
 #include "core/files/pane_file.h"
 
 namespace fermi {

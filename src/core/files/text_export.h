@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/calc_record.h"
-
 namespace fermi {
+
+struct CalcRecord;
 
 /// The rows of the text export: rows 0 to ResultCount - 1 (never beyond the columns'
 /// end), each "T Ef n p" with single spaces, without line ends.

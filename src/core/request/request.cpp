@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/language.h"
 #include "core/calc/number_text.h"
 #include "core/conditions/conditions.h"

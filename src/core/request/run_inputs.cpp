@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/constants.h"
 #include "core/calc/number_text.h"
 #include "core/calc/row_count.h"

@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/calc/calc_record.h"
 #include "core/calc/messages.h"
 #include "core/calc/sweep.h"
 #include "core/conditions/conditions.h"
 
 namespace fermi {
+
+struct CalcRecord;
 
 // Everything a Run reads, as the user typed and selected it: the start and end
 // temperatures and the step in K, the eight dopant inputs, and the selections. The

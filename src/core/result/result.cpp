@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/number_text.h"
 #include "core/calc/row_count.h"
 #include "core/compare/references.h"

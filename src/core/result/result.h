@@ -8,7 +8,6 @@
 
 #include "core/analysis/analysis_input.h"
 #include "core/analysis/result_analysis.h"
-#include "core/calc/calc_record.h"
 #include "core/calc/diagnostics.h"
 #include "core/calc/sweep.h"
 #include "core/files/result_file.h"
@@ -18,6 +17,8 @@
 #include "core/views/plot_data.h"
 
 namespace fermi {
+
+struct CalcRecord;
 
 // What made a result: a Run, a ".ke9" load (calculated again) or a ".kek" load (read back).
 enum class ResultSource { Run, Ke9Load, KekLoad };

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/language.h"
 #include "core/calc/number_text.h"
 #include "core/views/chart_readout.h"

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/calc_record.h"
 #include "core/calc/diagnostics.h"
 
 namespace fermi {
+
+struct CalcRecord;
 
 // What the diagnostics of the current result can tell.
 enum class DiagnosticsStatus {

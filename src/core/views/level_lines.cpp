@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/sweep.h"
 #include "core/conditions/conditions.h"
 

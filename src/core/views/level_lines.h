@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/calc_record.h"
 #include "core/views/plot_data.h"
 
 namespace fermi {
+
+struct CalcRecord;
 
 // A band edge or dopant level as the Fermi-level chart draws it beside the Fermi level:
 // its label and its energy in eV above the valence-band edge at each x = 1000 / T.

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/number_text.h"
 #include "core/calc/row_count.h"
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "core/calc/calc_record.h"
-
 namespace fermi {
+
+struct CalcRecord;
 
 // One plotted row: x = 1000 / T and the three values read back from the row's texts; T is
 // the row's temperature as swept where the record holds it, else read from its text.

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/analysis/result_analysis.h"
-#include "core/calc/calc_record.h"
 #include "core/calc/reference_solver.h"
 #include "core/compare/references.h"
 #include "core/conditions/selection_model.h"
@@ -38,6 +37,10 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTextEdit;
+
+namespace fermi {
+struct CalcRecord;
+}  // namespace fermi
 
 namespace fermi::window {
 

@@ -14,6 +14,7 @@
 #include <array>
 #include <vector>
 
+#include "core/calc/calc_record.h"
 #include "window/views/chart_view.h"
 #include "window/views/model_rows_model.h"
 #include "window/views/view_texts.h"

@@ -6,12 +6,15 @@
 #include <QWidget>
 #include <string_view>
 
-#include "core/calc/calc_record.h"
 #include "core/result/result.h"
 #include "core/views/diagnostics_table.h"
 
 class QLabel;
 class QStackedWidget;
+
+namespace fermi {
+struct CalcRecord;
+}  // namespace fermi
 
 namespace fermi::window {
 

@@ -12,6 +12,7 @@
 #include "core/analysis/analysis_input.h"
 #include "core/analysis/model_table.h"
 #include "core/analysis/regimes.h"
+#include "core/calc/calc_record.h"
 #include "core/calc/constants.h"
 #include "core/commands/run_command.h"
 #include "core/files/kek_file.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/constants.h"
 #include "core/commands/run_command.h"
 #include "core/request/run_inputs.h"

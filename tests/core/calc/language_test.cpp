@@ -13,6 +13,7 @@
 #include "core/analysis/charge_balance.h"
 #include "core/analysis/model_table.h"
 #include "core/analysis/regimes.h"
+#include "core/calc/calc_record.h"
 #include "core/calc/diagnostics.h"
 #include "core/calc/messages.h"
 #include "core/commands/run_command.h"

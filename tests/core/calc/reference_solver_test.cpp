@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/diagnostics.h"
 #include "core/calc/sweep.h"
 #include "core/commands/run_command.h"

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/constants.h"
 #include "core/calc/errors.h"
 #include "core/calc/number_text.h"

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/calc/calc_record.h"
 #include "core/files/ke9_file.h"
 #include "core/files/kek_file.h"
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/constants.h"
 #include "core/calc/errors.h"
 #include "core/calc/reference_solver.h"

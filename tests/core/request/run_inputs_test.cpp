@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/errors.h"
 #include "core/commands/run_command.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/analysis/result_analysis.h"
+#include "core/calc/calc_record.h"
 #include "core/commands/run_command.h"
 
 namespace fermi {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/number_text.h"
 #include "core/commands/run_command.h"
 #include "core/request/run_inputs.h"

@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "core/calc/calc_record.h"
 #include "core/commands/run_command.h"
 #include "core/request/run_inputs.h"
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/calc/calc_record.h"
 #include "core/conditions/conditions.h"
 
 namespace fermi {

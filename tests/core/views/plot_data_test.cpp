@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/calc/calc_record.h"
 #include "core/calc/number_text.h"
 #include "core/commands/run_command.h"
 #include "core/request/run_inputs.h"
