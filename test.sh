@@ -11,6 +11,9 @@ source scripts/setup.sh
 fermi_install_packages test
 
 export QT_QPA_PLATFORM=offscreen
+# One compiler cache for the builds of this tree, inside it: the wheel that pip builds
+# during the tests compiles the core and the module again, with the release build's flags.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR=$PWD/build/ccache
 fermi_build release
 ctest --preset release -j2
 

@@ -17,9 +17,10 @@ FERMI_RUN_PACKAGES=(
 # pytest, NumPy, matplotlib and pandas; mpmath gives the 50-digit solutions the rows are
 # checked against; venv, setuptools and wheel build the package's wheel with pip and install
 # it into a fresh environment; Sphinx builds its manual, mypy checks its type hints, tqdm
-# and distributed give the progress bar and the scans on a Dask cluster).
+# and distributed give the progress bar and the scans on a Dask cluster; ccache lets the
+# wheel's own CMake build reuse what the release build compiled).
 FERMI_TEST_PACKAGES=(
-  libgtest-dev libbenchmark-dev appstream
+  libgtest-dev libbenchmark-dev appstream ccache
   python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pytest python3-matplotlib
   python3-pandas python3-mpmath
   python3-venv python3-setuptools python3-wheel python3-sphinx python3-mypy python3-tqdm
