@@ -18,7 +18,8 @@ fermi_build release
 ctest --preset release -j2
 
 if [ "${FERMI_SKIP_ASAN:-0}" != 1 ]; then
-  fermi_build asan
+  # Nothing else builds with the sanitizers' flags: their objects are not worth keeping.
+  CCACHE_DISABLE=1 fermi_build asan
   ASAN_OPTIONS=detect_leaks=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --preset asan -j2
 fi
