@@ -112,7 +112,9 @@ void MainWindow::setLive(bool on) {
         return;
     }
     syncLivePanel();
-    // Beside the window, where it hides none of the charts, as far as the screen allows.
+    // Beside the window, where it hides none of the charts: on its right, below it, on its
+    // left or above it, the first place the screen has room for. Without one, in the
+    // screen's lower right corner, over the window's foot rather than its tabs.
     if (!livePanel->isVisible()) {
         livePanel->adjustSize();
         const QRect frame = frameGeometry();
@@ -120,12 +122,21 @@ void MainWindow::setLive(bool on) {
         if (const QScreen* screen = this->screen()) {
             const QRect room = screen->availableGeometry();
             const QSize size = livePanel->frameSize();
-            if (at.x() + size.width() > room.right()) {
-                // Below the window, or else at the screen's right edge.
-                const QPoint below = frame.bottomLeft() + QPoint(0, 8);
-                at = below.y() + size.height() <= room.bottom()
-                         ? below
-                         : QPoint(std::max(room.left(), room.right() - size.width()), at.y());
+            constexpr int kGap = 8;
+            const QPoint places[] = {
+                frame.topRight() + QPoint(kGap, 0),
+                frame.bottomLeft() + QPoint(0, kGap),
+                frame.topLeft() - QPoint(size.width() + kGap, 0),
+                frame.topLeft() - QPoint(0, size.height() + kGap),
+            };
+            // (The frame's own margins are known only once it is shown: a gap's margin.)
+            at = QPoint(std::max(room.left(), room.right() - size.width() - kGap),
+                        std::max(room.top(), room.bottom() - size.height() - kGap));
+            for (const QPoint& place : places) {
+                if (room.contains(QRect(place, size))) {
+                    at = place;
+                    break;
+                }
             }
         }
         livePanel->move(at);

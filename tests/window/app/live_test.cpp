@@ -5,8 +5,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <vector>
 
@@ -174,6 +177,21 @@ class LiveTest : public testing::UiFixture {
         QVERIFY(!form().Live().Pending());
         QTest::qWait(50);
         QCOMPARE(form().CoreSession().Current(), nullptr);
+    }
+
+    void the_panel_stands_inside_the_screen_and_leaves_the_tabs_free() {
+        // A window that fills the screen leaves the panel no room beside it.
+        const QRect room = form().screen()->availableGeometry();
+        form().setGeometry(room.adjusted(0, 0, 0, -40));
+        switchOn();
+        const QRect panel = form().livePanel->frameGeometry();
+        QVERIFY2(room.contains(panel), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(panel.x())
+                                                      .arg(panel.y())
+                                                      .arg(panel.width())
+                                                      .arg(panel.height())));
+        const QTabBar* tabs = form().pages->tabBar();
+        QVERIFY(!panel.intersects(QRect(tabs->mapToGlobal(QPoint(0, 0)), tabs->size())));
     }
 
     void switched_off_nothing_follows_the_inputs() {
