@@ -458,6 +458,21 @@ Do not change the file&apos;s extension.</translation>
 ・98系用とNT系用のファイルは、このプログラムではどの
 &#x3000;OS でも保存し読み込めます（上の警告は元の版のもの
 &#x3000;です）。
+・ページ「モデル」の「モデル設定」：キャリア統計（ボルツ
+&#x3000;マン・フェルミ・ディラック）、イオン化エネルギーのモデル、
+&#x3000;バンドギャップ縮小、材料（Si・Ge・GaAs・4H-SiC・GaN）、
+&#x3000;縮退度を選べます。値にはそれぞれ出典が付きます。次の実行
+&#x3000;からそのモデルで解き、結果のページにモデルが示されます。
+・ページ「輸送」：選んだ移動度モデルで、抵抗率、ホール係数、
+&#x3000;電子と正孔の移動度を描きます。
+・ページ「電荷バランス」：選んだ行の温度で、正と負の電荷を
+&#x3000;フェルミ準位に対して描きます。交点がその行のフェルミ準位
+&#x3000;です。温度は表の行、グラフの点、スライダーで選びます。
+・「計算」の「自動計算」：入力を変えるたびに計算し直します。
+&#x3000;ウィンドウの横のつまみでエネルギーと濃度を動かせます。
+・「ファイル」の「測定データを読み込み...」とページ「フィット」：
+&#x3000;測定した n、p かホール係数の温度依存性にドナー準位と補償
+&#x3000;アクセプタを当てはめ、誤差、AIC と BIC、FCCS を示します。
 ・「表示言語」で日本語と英語を切り替えます（次の起動でも
 &#x3000;使われます）。起動するときの fermicalc --lang en、
 &#x3000;--lang ja でも選べます。
@@ -492,6 +507,27 @@ Do not change the file&apos;s extension.</translation>
 - This program saves and loads the files of both families
   (98 and NT) on every system; the warning above is that of
   the original version.
+- The group &quot;Model settings&quot; on the page &quot;Model&quot;: the carrier
+  statistics (Boltzmann, Fermi-Dirac), the ionisation-energy
+  model, band-gap narrowing, the material (Si, Ge, GaAs,
+  4H-SiC, GaN) and the degeneracy factors, each value with its
+  source. The next Run solves that model, and the result pages
+  name it.
+- The page &quot;Transport&quot;: the resistivity, the Hall coefficient
+  and the electron and hole mobilities, by the mobility model
+  chosen there.
+- The page &quot;Balance&quot;: the positive and negative charges
+  against the Fermi level at the temperature of the row chosen;
+  where they cross is that row&apos;s Fermi level. Choose the
+  temperature by a row of the table, a point of a chart or the
+  slider.
+- &quot;Live calculation&quot; in the menu &quot;Calculation&quot; calculates again
+  at every change of an input; the sliders beside the window
+  move the energies and densities.
+- &quot;Load measured data...&quot; in the menu &quot;File&quot; and the page
+  &quot;Fit&quot;: one or two donor levels and a compensating acceptor
+  fitted to a measured n, p or Hall coefficient against
+  temperature, with errors, AIC and BIC, and the FCCS view.
 - The menu &quot;Language&quot; switches between Japanese and English
   (kept for the next start); fermicalc --lang en or --lang ja
   chooses at the start too.
