@@ -25,7 +25,10 @@ std::string Utf8(const py::handle& s) {
 std::optional<std::string> InputText(const py::handle& v, const char* keyword) {
     if (v.is_none()) return std::nullopt;
     if (py::isinstance<py::str>(v)) return Utf8(v);
-    if (!py::isinstance<py::bool_>(v)) {
+    // An array of more than one value (a row of a two-dimensional grid axis, say) is no
+    // value, though NumPy gives it __float__ for its one-element case.
+    const bool array = py::hasattr(v, "ndim") && py::int_(v.attr("ndim")).cast<long>() != 0;
+    if (!py::isinstance<py::bool_>(v) && !array) {
         if (PyIndex_Check(v.ptr())) return py::str(py::int_(py::reinterpret_borrow<py::object>(v)));
         if (PyFloat_Check(v.ptr()) || py::hasattr(v, "__float__")) {
             return py::str(py::float_(py::reinterpret_borrow<py::object>(v)));

@@ -130,8 +130,10 @@ def test_a_grid_axis_that_is_no_sequence_is_a_type_error(axis):
 
 # A value of an axis is a number or its text, as a keyword of sweep() takes it; None (which
 # leaves a keyword of sweep() to its default) is no value of a grid.
-@pytest.mark.parametrize("values", [[None], [1e16, None], [[1e16]], [object()]],
-                         ids=["None", "None after a number", "a list", "an object"])
+@pytest.mark.parametrize("values", [[None], [1e16, None], [[1e16]], [object()],
+                                    np.array([[1e15, 1e16], [1e17, 1e18]]), [np.array([1e16])]],
+                         ids=["None", "None after a number", "a list", "an object",
+                              "a two-dimensional array", "an array of one value"])
 @pytest.mark.parametrize("axis", ["nd1", "ed1"])
 def test_a_grid_value_that_is_no_number_is_an_input_error(axis, values):
     with pytest.raises(fermicalc.InputError, match=f"^{axis} は数か数の文字列です（.* は使えません）$"):
