@@ -135,14 +135,22 @@ ModelSettingsGroup::ModelSettingsGroup(QWidget* parent) : QGroupBox(parent) {
         choices->addWidget(caption, r, 2 * c);
         choices->addWidget(field, r, 2 * c + 1);
     };
+    // The ionisation and narrowing models have the longest names: a row each, across both
+    // columns, so that a name is read whole.
+    auto wideRow = [&](int r, const char* label, QWidget* field) {
+        auto* caption = new QLabel(this);
+        SetText(caption, TextPlace::Text, label);
+        choices->addWidget(caption, r, 0);
+        choices->addWidget(field, r, 1, 1, 3);
+    };
     row(0, 0, kStatisticsLabelText, statisticsBox);
-    row(0, 1, kIonisationLabelText, ionisationBox);
-    row(1, 0, kGapNarrowingLabelText, gapNarrowingBox);
-    row(1, 1, kMaterialLabelText, materialBox);
-    row(2, 0, kDonorDegeneracyLabelText, donorDegeneracyBox);
-    row(2, 1, kAcceptorDegeneracyLabelText, acceptorDegeneracyBox);
-    row(3, 0, kMaterialDonorLabelText, donorSpeciesBox);
-    row(3, 1, kMaterialAcceptorLabelText, acceptorSpeciesBox);
+    row(0, 1, kMaterialLabelText, materialBox);
+    wideRow(1, kIonisationLabelText, ionisationBox);
+    wideRow(2, kGapNarrowingLabelText, gapNarrowingBox);
+    row(3, 0, kDonorDegeneracyLabelText, donorDegeneracyBox);
+    row(3, 1, kAcceptorDegeneracyLabelText, acceptorDegeneracyBox);
+    row(4, 0, kMaterialDonorLabelText, donorSpeciesBox);
+    row(4, 1, kMaterialAcceptorLabelText, acceptorSpeciesBox);
     choices->setColumnStretch(1, 1);
     choices->setColumnStretch(3, 1);
     layout->addLayout(choices);
