@@ -106,7 +106,8 @@ void ChartView::ShowTexts() {
     plot_->SetAxisTitles(text(axisSources_[0]) + text(axisSources_[2]), shown);
     // A title longer than the axis even so is drawn a little smaller, down to 9 pixels.
     int widest = 0;
-    for (const QString& line : shown.split(u'\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (const QString& line : shown.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
     QFont title = font;
     if (widest > room && room > 0 && font.pixelSize() > 0) {
         title.setPixelSize(std::max(9, font.pixelSize() * room / widest));
@@ -199,6 +200,10 @@ void ChartView::SetTemperatureAxis() {
     tools_->TemperatureAxisAction()->setVisible(false);
     // Temperatures take three digits a label where 1000/T takes two or three.
     plot_->SetBottomTickCount(4);
+}
+
+void ChartView::SetLeftTickCount(int count) {
+    plot_->SetLeftTickCount(count);
 }
 
 int ChartView::AddSeries(std::string_view name, const QColor& colour) {

@@ -69,6 +69,9 @@ class ChartView final : public QWidget {
     /// The points' x is the temperature in K instead of 1000/T (the bottom axis' title
     /// says so); the readout and the copy write T and 1000/T either way.
     void SetTemperatureAxis();
+    /// About how many labelled ticks the left axis has, for a chart too low for the
+    /// library's five.
+    void SetLeftTickCount(int count);
 
     /// Adds a line series drawn in colour; returns its index.
     int AddSeries(std::string_view name, const QColor& colour);

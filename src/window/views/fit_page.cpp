@@ -179,6 +179,8 @@ FitPage::FitPage(QWidget* parent)
     data_->SetLegendPlace(Qt::AlignLeft | Qt::AlignBottom);
     residuals_->AddSeries("FitResidualSeries", QColor(0, 0, 190));
     residuals_->SetSeriesMarkers(0);
+    // Half a chart's height: three labels stay apart at any scale.
+    residuals_->SetLeftTickCount(3);
     ShowNames();
 
     SetParameterRows(kind_);

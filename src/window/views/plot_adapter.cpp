@@ -274,6 +274,11 @@ void PlotAdapter::SetBottomTickCount(int count) {
     plot_->xAxis->ticker()->setTickCount(count);
 }
 
+void PlotAdapter::SetLeftTickCount(int count) {
+    leftTickCount_ = count;
+    plot_->yAxis->ticker()->setTickCount(count);
+}
+
 void PlotAdapter::SetLeftAxis(LeftAxis kind) {
     QCPAxis* axis = plot_->yAxis;
     switch (kind) {
@@ -290,6 +295,7 @@ void PlotAdapter::SetLeftAxis(LeftAxis kind) {
             axis->setTicker(QSharedPointer<QCPAxisTicker>(new LogLabelTicker));
             break;
     }
+    if (leftTickCount_ > 0) axis->ticker()->setTickCount(leftTickCount_);
 }
 
 void PlotAdapter::SetBackground(const QBrush& brush) {

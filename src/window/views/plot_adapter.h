@@ -67,6 +67,8 @@ class PlotAdapter final : public QObject {
     void SetLeftAxis(LeftAxis kind);
     /// About how many labelled ticks the bottom axis has (the library's choice unless set).
     void SetBottomTickCount(int count);
+    /// The same for the left axis, kept when SetLeftAxis changes its kind.
+    void SetLeftTickCount(int count);
     void SetBackground(const QBrush& brush);
     void SetTextFont(const QFont& font);
     /// The font of the axis titles (as SetTextFont gave it).
@@ -192,6 +194,8 @@ class PlotAdapter final : public QObject {
 
   private:
     void FitLogarithmicRange();
+    // The left axis' tick count that SetLeftTickCount chose; 0 for the library's.
+    int leftTickCount_ = 0;
     // Before each drawing: the legend in the emptiest place; after the layout: the labels
     // of the guides and bands where they hide neither each other nor the curves.
     void PlaceLegend();
