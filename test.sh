@@ -13,7 +13,9 @@ fermi_install_packages test
 export QT_QPA_PLATFORM=offscreen
 # One compiler cache for the builds of this tree, inside it: the wheel that pip builds
 # during the tests compiles the core and the module again, with the release build's flags.
-export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR=$PWD/build/ccache
+if command -v ccache >/dev/null; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR=$PWD/build/ccache
+fi
 fermi_build release
 ctest --preset release -j2
 
